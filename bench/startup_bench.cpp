@@ -1,6 +1,9 @@
 // Start-up time and peak memory, measured from outside: each program is
-// started in the bench copy of the application folder, after warm-up runs, and
-// its wall time and the peak resident size reported by wait4 are kept.
+// started in an application folder (the bench copy of it, and the same with a
+// phone directory of a million records), after warm-up runs, and its wall time
+// and the peak resident size reported by wait4 are kept. The programs take
+// turns in every round, so that each round holds one start of each under the
+// same load.
 #include "bench/BenchTable.h"
 
 #include <sys/resource.h>
@@ -8,6 +11,10 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <chrono>
@@ -23,7 +30,7 @@ struct StartRun {
     bool ok = false;
 };
 
-StartRun startOnce(const std::string& dir, const std::string& program)
+StartRun startOnce(const std::string& dir, const std::string& path)
 {
     StartRun run;
     const auto begin = std::chrono::steady_clock::now();
@@ -39,7 +46,6 @@ StartRun startOnce(const std::string& dir, const std::string& program)
             dup2(null, 1);
             dup2(null, 2);
         }
-        const std::string path = dir + "/" + program;
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -64,37 +70,27 @@ StartRun startOnce(const std::string& dir, const std::string& program)
     return run;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+struct Program {
+    std::string name;
+    std::string dir;
+    std::string path;
+};
 
-// Runs a program `runs` times after `warmups` and records its median figures;
-// false when any run failed.
-bool measure(const std::string& name, const std::string& program, int warmups, int runs)
+// The bench application folder again, every file a link to the one there but
+// the phone directory, which is the generated million.
+std::string millionFolder()
 {
-    const std::string dir = TALV_BENCH_APP_DIR;
-    for (int i = 0; i < warmups; ++i)
-        startOnce(dir, program);
-    std::vector<double> times;
-    std::vector<double> peaks;
-    for (int i = 0; i < runs; ++i) {
-        const StartRun run = startOnce(dir, program);
-        if (!run.ok) {
-            std::fprintf(stderr, "bench: %s did not start cleanly\n", program.c_str());
-            return false;
-        }
-        times.push_back(run.ms);
-        peaks.push_back(run.peakMb);
+    const QString source = QStringLiteral(TALV_BENCH_APP_DIR);
+    const QString target = source + QStringLiteral("-million");
+    QDir(target).removeRecursively();
+    QDir().mkpath(target);
+    for (const QFileInfo& file : QDir(source).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString link = target + QLatin1Char('/') + file.fileName();
+        QFile::link(file.fileName() == QLatin1String("prdata.db") ? QStringLiteral(TALV_BENCH_MILLION_DIRECTORY)
+                                                                  : file.absoluteFilePath(),
+                    link);
     }
-    BenchTable& t = BenchTable::instance();
-    t.record(name, median(times));
-    t.record(name + "Rss", median(peaks));
-    std::fprintf(stderr, "bench: %-40s median %10.3f ms, peak %.1f MB\n", name.c_str(), median(times),
-                 median(peaks));
-    return true;
+    return target.toStdString();
 }
 
 } // namespace
@@ -103,14 +99,50 @@ void registerStartupRows()
 {
     BenchTable& t = BenchTable::instance();
     t.addRow({"Start-up to first idle vs minimal Qt main window", "StartNavigator", "StartMinimalWindow", 2.0, 0});
-    BenchRow rss{"Peak RSS of the start-up (baseline: minimal window)", "StartNavigatorRss", "StartMinimalWindowRss",
-                 0, 100};
+    t.addRow({"Start-up, directory of 1M vs of 3,000 records", "StartNavigatorMillion", "StartNavigator", 2.0, 0});
+    BenchRow rss{"Peak RSS of the start-up (3,000 records)", "StartNavigatorRss", "", 0, 100};
     rss.unit = "MB";
     t.addRow(rss);
+    BenchRow millionRss{"Peak RSS of the start-up (1M records)", "StartNavigatorMillionRss", "", 0, 150};
+    millionRss.unit = "MB";
+    t.addRow(millionRss);
 }
 
-void measureStartup()
+void measureStartup(int rounds)
 {
-    measure("StartMinimalWindow", "talv_start_baseline", 2, 10);
-    measure("StartNavigator", "talv_start_harness", 2, 10);
+    const std::string app = TALV_BENCH_APP_DIR;
+    const std::vector<Program> programs = {
+        {"StartMinimalWindow", app, app + "/talv_start_baseline"},
+        {"StartNavigator", app, app + "/talv_start_harness"},
+        {"StartNavigatorMillion", millionFolder(), app + "/talv_start_harness"},
+    };
+    constexpr int kStartsPerRound = 3;
+    for (const Program& p : programs) {
+        for (int i = 0; i < 2; ++i)
+            startOnce(p.dir, p.path);
+    }
+    BenchTable& t = BenchTable::instance();
+    for (int round = 1; round <= rounds; ++round) {
+        std::vector<std::vector<double>> times(programs.size());
+        std::vector<std::vector<double>> peaks(programs.size());
+        for (int start = 0; start < kStartsPerRound; ++start) {
+            for (std::size_t i = 0; i < programs.size(); ++i) {
+                const StartRun run = startOnce(programs[i].dir, programs[i].path);
+                if (!run.ok) {
+                    std::fprintf(stderr, "bench: %s did not start cleanly\n", programs[i].name.c_str());
+                    continue;
+                }
+                times[i].push_back(run.ms);
+                peaks[i].push_back(run.peakMb);
+            }
+        }
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            if (times[i].empty())
+                continue;
+            t.record(programs[i].name, median(times[i]));
+            t.record(programs[i].name + "Rss", median(peaks[i]));
+            std::fprintf(stderr, "bench: %-40s round %d %8.1f ms, peak %.1f MB\n", programs[i].name.c_str(), round,
+                         median(times[i]), median(peaks[i]));
+        }
+    }
 }
