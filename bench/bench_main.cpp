@@ -15,6 +15,8 @@ void registerDirectoryBenchmarks();
 void registerStartupRows();
 void measureStartup(int rounds);
 void releaseDirectoryBenchmarks();
+void registerDragRows();
+void measureDragStep(int rounds);
 
 int main(int argc, char** argv)
 {
@@ -27,6 +29,7 @@ int main(int argc, char** argv)
     registerReferenceBenchmarks();
     registerDirectoryBenchmarks();
     registerStartupRows();
+    registerDragRows();
     // Enough rounds for a median and a spread that mean something.
     constexpr int kRounds = 7;
     registerRounds(kRounds);
@@ -40,8 +43,10 @@ int main(int argc, char** argv)
     bool skipStartup = false;
     for (int i = 1; i < argc; ++i)
         skipStartup = skipStartup || std::strcmp(argv[i], "--no-startup") == 0;
-    if (!skipStartup)
+    if (!skipStartup) {
         measureStartup(kRounds);
+        measureDragStep(kRounds);
+    }
 
     BenchTable::instance().print();
     return 0;
