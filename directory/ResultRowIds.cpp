@@ -44,23 +44,24 @@ bool hasNullKeys(sqlite3* db, SortField order)
 }
 
 // The statement that walks the order from one end: the row id and the key of
-// each row, from the start or on from the last row walked (?2 its row id, ?3
-// its key), at most ?1 rows.
-QString walkSql(SortField order, bool forward, bool onFrom)
+// each row, from the start or on from the last row walked (:rowid, :key), at
+// most :limit rows; with the condition where it is given.
+QString walkSql(SortField order, const QString& where, bool forward, bool onFrom)
 {
     const QString key = keyOf(order);
     QString sql = QStringLiteral("select rowid");
     if (order != SortField::None)
         sql += QStringLiteral(", ") + key;
-    sql += kFrom;
+    sql += kFrom + where;
+    const QString join = where.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ");
     const QString after = QLatin1String(forward ? ">" : "<");
     if (onFrom && order == SortField::None) {
-        sql += QStringLiteral(" where rowid ") + after + QStringLiteral(" ?2");
+        sql += join + QStringLiteral("rowid ") + after + QStringLiteral(" :rowid");
     } else if (onFrom) {
         // Written as a range on the key, so that the index is searched, not scanned.
         const QString collated = key + QStringLiteral(" collate ") + QLatin1String(RussianText::kCollation);
-        sql += QStringLiteral(" where ") + collated + after + QStringLiteral("= ?3 and (") + collated + after
-            + QStringLiteral(" ?3 or rowid ") + after + QStringLiteral(" ?2)");
+        sql += join + collated + after + QStringLiteral("= :key and (") + collated + after
+            + QStringLiteral(" :key or rowid ") + after + QStringLiteral(" :rowid)");
     }
     if (order == SortField::None)
         sql += forward ? QStringLiteral(" order by rowid") : QStringLiteral(" order by rowid desc");
@@ -69,19 +70,7 @@ QString walkSql(SortField order, bool forward, bool onFrom)
     else
         sql += QStringLiteral(" order by ") + key + QStringLiteral(" collate ")
             + QLatin1String(RussianText::kCollation) + QStringLiteral(" desc, rowid desc");
-    return sql + QStringLiteral(" limit ?1");
-}
-
-// The aggregate that hands every row id it is given to a list: the count of a
-// condition and the rows it keeps, in one pass at the cost of the count.
-void collectStep(sqlite3_context* context, int, sqlite3_value** argv)
-{
-    auto* ids = static_cast<std::vector<qint64>*>(sqlite3_user_data(context));
-    try {
-        ids->push_back(sqlite3_value_int64(argv[0]));
-    } catch (const std::bad_alloc&) {
-        sqlite3_result_error_nomem(context);
-    }
+    return sql + QStringLiteral(" limit :limit");
 }
 
 void collectFinal(sqlite3_context* context)
@@ -91,12 +80,51 @@ void collectFinal(sqlite3_context* context)
 
 constexpr char kCollect[] = "talv_row_ids";
 
+// A bit for each row id of ranges up to this wide (8 MB of bits).
+constexpr qint64 kWidestBitRange = qint64(1) << 26;
+
+} // namespace
+
+void ResultRowIds::RowSet::add(qint64 id)
+{
+    const quint64 offset = quint64(id - first);
+    if (offset < quint64(bits.size()) * 64)
+        bits[offset / 64] |= std::uint64_t(1) << (offset % 64);
+    else
+        ids.push_back(id);
+    ++size;
+}
+
+bool ResultRowIds::RowSet::contains(qint64 id) const
+{
+    const quint64 offset = quint64(id - first);
+    if (offset < quint64(bits.size()) * 64)
+        return (bits[offset / 64] >> (offset % 64)) & 1;
+    return std::binary_search(ids.begin(), ids.end(), id);
+}
+
+namespace {
+
+// The aggregate that hands every row id it is given to a row set: the count of
+// a condition and the rows it keeps, in one pass at the cost of the count.
+void collectStep(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    try {
+        static_cast<ResultRowIds::RowSet*>(sqlite3_user_data(context))->add(sqlite3_value_int64(argv[0]));
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    }
+}
+
 } // namespace
 
 ResultRowIds::ResultRowIds(sqlite3* db, const DirectoryStatement& select)
     : m_db(db)
     , m_order(select.order)
+    , m_where(select.where)
+    , m_values(select.values)
     , m_filtered(!select.where.isEmpty())
+    , m_conditionInWalk(select.order == SortField::None)
 {
     m_head.forward = true;
     m_tail.forward = false;
@@ -105,26 +133,27 @@ ResultRowIds::ResultRowIds(sqlite3* db, const DirectoryStatement& select)
         readAllSorted(select);
         return;
     }
-    if (m_filtered) {
-        collectMembers(select);
-        m_count = qint64(m_members.size());
-        if (m_order == SortField::None) {
-            // The table's own order: the rows the condition keeps are the result.
-            m_head.ids = std::move(m_members);
-            m_members = {};
-            m_complete = true;
-            return;
-        }
-    } else {
-        SqliteStatement count(db, select.countSql);
-        count.bind(select.values);
-        m_count = count.step() ? count.int64At(0) : 0;
+    if (m_filtered && m_conditionInWalk) {
+        // The table's order with a condition: one pass over the table counts
+        // the rows and lists them, at the cost of the count alone.
+        collectMembers(false);
+        m_head.ids = std::move(m_members.ids);
+        m_members = {};
+        m_count = qint64(m_head.ids.size());
+        m_complete = true;
+        return;
     }
+    SqliteStatement count(db, select.countSql);
+    count.bind(select.values);
+    m_count = count.step() ? count.int64At(0) : 0;
     if (hasNullKeys(db, m_order)) {
         walkAll();
         return;
     }
-    extend(m_head, kFirstRows);
+    if (m_filtered && !m_conditionInWalk)
+        readFirstRows(select);
+    else
+        extend(m_head, kFirstRows);
     if (qint64(m_head.ids.size()) >= m_count)
         m_complete = true;
 }
@@ -140,8 +169,49 @@ void ResultRowIds::readAllSorted(const DirectoryStatement& select)
     m_complete = true;
 }
 
-void ResultRowIds::collectMembers(const DirectoryStatement& select)
+void ResultRowIds::readFirstRows(const DirectoryStatement& select)
 {
+    // The statement itself, as SQLite plans it with its condition, for the
+    // first rows; the walks on from there keep the rows of the condition's set.
+    SqliteStatement first(m_db, QStringLiteral("select rowid, ") + keyOf(m_order) + kFrom + select.where
+                                    + DirectoryStatements::orderClause(m_order) + QStringLiteral(" limit ")
+                                    + QString::number(kFirstRows));
+    first.bind(select.values);
+    qint64 read = 0;
+    while (first.step()) {
+        const qint64 id = first.int64At(0);
+        m_head.ids.push_back(id);
+        if (++read == kFirstRows) {
+            m_head.started = true;
+            m_head.lastRowId = id;
+            m_head.lastKey = KeptValue(first.valueAt(1));
+        }
+    }
+    if (read < kFirstRows)
+        m_complete = true;
+}
+
+void ResultRowIds::collectMembers(bool asBits)
+{
+    m_haveMembers = true;
+    {
+        // The table's range of row ids; each of min and max alone is one step
+        // down its b-tree.
+        SqliteStatement range(m_db, QStringLiteral("select (select min(rowid) from prdata),"
+                                                   " (select max(rowid) from prdata)"));
+        if (range.step() && !range.isNullAt(0)) {
+            const qint64 first = range.int64At(0);
+            const quint64 width = quint64(range.int64At(1)) - quint64(first) + 1;
+            if (asBits && width <= quint64(kWidestBitRange)) {
+                m_members.first = first;
+                m_members.bits.assign(std::size_t((width + 63) / 64), 0);
+            } else {
+                // Room for every row there can be, so that the list is never
+                // copied as it grows; pages not written to stay unused.
+                m_members.ids.reserve(std::size_t(std::min<quint64>(width, quint64(1) << 24)));
+            }
+        }
+    }
     if (sqlite3_create_function_v2(m_db, kCollect, 1, SQLITE_UTF8, &m_members, nullptr, collectStep, collectFinal,
                                    nullptr)
         == SQLITE_OK) {
@@ -151,24 +221,26 @@ void ResultRowIds::collectMembers(const DirectoryStatement& select)
             ~Unregister() { sqlite3_create_function_v2(db, kCollect, 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr); }
         } unregister{m_db};
         SqliteStatement collect(m_db, QStringLiteral("select ") + QLatin1String(kCollect) + QStringLiteral("(rowid)")
-                                          + kFrom + select.where);
-        collect.bind(select.values);
+                                          + kFrom + m_where);
+        collect.bind(m_values);
         while (collect.step()) {
         }
     } else {
         // A statement of the connection is still running: the rows one by one.
-        SqliteStatement ids(m_db, QStringLiteral("select rowid") + kFrom + select.where);
-        ids.bind(select.values);
+        SqliteStatement ids(m_db, QStringLiteral("select rowid") + kFrom + m_where);
+        ids.bind(m_values);
         while (ids.step())
-            m_members.push_back(ids.int64At(0));
+            m_members.add(ids.int64At(0));
     }
     // A scan of the table meets the rows in row id order; made sure of, for the search.
-    if (!std::is_sorted(m_members.begin(), m_members.end()))
-        std::sort(m_members.begin(), m_members.end());
+    if (!std::is_sorted(m_members.ids.begin(), m_members.ids.end()))
+        std::sort(m_members.ids.begin(), m_members.ids.end());
 }
 
 void ResultRowIds::walkAll()
 {
+    if (m_filtered && !m_haveMembers)
+        collectMembers(true);
     SqliteStatement walk(m_db, QStringLiteral("select rowid") + kFrom + DirectoryStatements::orderClause(m_order));
     while (walk.step()) {
         const qint64 id = walk.int64At(0);
@@ -182,23 +254,29 @@ void ResultRowIds::walkAll()
 
 bool ResultRowIds::isMember(qint64 rowId) const
 {
-    return !m_filtered || std::binary_search(m_members.begin(), m_members.end(), rowId);
+    return !m_filtered || m_conditionInWalk || m_members.contains(rowId);
 }
 
 void ResultRowIds::extend(End& end, qint64 wanted)
 {
+    const bool keepsMembers = m_filtered && !m_conditionInWalk;
+    if (keepsMembers && !m_haveMembers)
+        collectMembers(true);
     const End& other = end.forward ? m_tail : m_head;
     const bool mayMeet = !other.ids.empty();
     const qint64 meetAt = mayMeet ? other.ids.back() : 0;
-    // With a condition, fewer rows than walked are kept: the walks grow.
-    qint64 chunk = m_filtered ? std::max<qint64>(wanted, 512) : wanted;
+    // Keeping the rows of a set, fewer rows than walked are kept: the walks grow.
+    qint64 chunk = keepsMembers ? std::max<qint64>(wanted, 512) : wanted;
     while (wanted > 0 && !m_complete) {
-        SqliteStatement walk(m_db, walkSql(m_order, end.forward, end.started));
-        walk.bindInt64(1, chunk);
+        SqliteStatement walk(m_db, walkSql(m_order, m_conditionInWalk ? m_where : QString(), end.forward,
+                                           end.started));
+        if (m_conditionInWalk)
+            walk.bind(m_values);
+        walk.bindInt64(walk.parameter(":limit"), chunk);
         if (end.started) {
-            walk.bindInt64(2, end.lastRowId);
+            walk.bindInt64(walk.parameter(":rowid"), end.lastRowId);
             if (m_order != SortField::None)
-                walk.bindValue(3, end.lastKey.get());
+                walk.bindValue(walk.parameter(":key"), end.lastKey.get());
         }
         qint64 walked = 0;
         while (walk.step()) {

@@ -59,6 +59,11 @@ void SqliteStatement::bindValue(int parameter, const sqlite3_value* value)
         throw AppError(storeMessage(m_db));
 }
 
+int SqliteStatement::parameter(const char* name) const
+{
+    return sqlite3_bind_parameter_index(m_statement, name);
+}
+
 bool SqliteStatement::step()
 {
     const int rc = sqlite3_step(m_statement);

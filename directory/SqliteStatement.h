@@ -27,6 +27,9 @@ public:
     // A copy of a value read from another statement, keeping its type.
     void bindValue(int parameter, const sqlite3_value* value);
 
+    // The number of a named parameter (":name").
+    int parameter(const char* name) const;
+
     // The next row; false at the end. Throws the store's error.
     bool step();
     // Ends the run, keeping the statement and its bindings for the next.
