@@ -81,7 +81,7 @@ int BenchTable::print() const
          std::string(9, '-'), "------");
     for (const BenchRow& row : m_rows) {
         const std::vector<double>& ours = rounds(row.ours);
-        const std::vector<double>& base = row.baseline.empty() ? rounds("") : rounds(row.baseline);
+        const std::vector<double>& base = rounds(row.baseline);
         std::vector<double> ratios;
         for (std::size_t i = 0; i < ours.size() && i < base.size(); ++i)
             ratios.push_back(ours[i] / base[i]);
@@ -101,7 +101,8 @@ int BenchTable::print() const
         const bool hasAim = row.ratioAim > 0 || row.absoluteAim > 0;
         if (hasAim && !met)
             ++missed;
-        const std::string spreadText = row.baseline.empty() ? spread(ours, row.unit) : spread(ratios, "");
+        // A ratio's spread where the aim is on the ratio, else our figure's.
+        const std::string spreadText = row.ratioAim > 0 ? spread(ratios, "") : spread(ours, row.unit);
         line(row.figure, withUnit(median(ours), row.unit), withUnit(median(base), row.unit),
              std::isnan(ratio) ? "—" : number(ratio), spreadText, aim, hasAim ? (met ? "met" : "MISSED") : "");
     }

@@ -19,7 +19,8 @@ DirectoryModel::~DirectoryModel() = default;
 void DirectoryModel::open(sqlite3* db, const DirectoryStatement& select)
 {
     clear();
-    auto ids = std::make_unique<ResultRowIds>(db, select);
+    auto ids = std::make_unique<ResultRowIds>(db, select, kReadWhole);
+    std::vector<DirectoryRecord> records = ids->takeRecords();
     auto values = std::make_unique<SqliteStatement>(
         db, QStringLiteral("select tel, fio, adr, kom from prdata where rowid = ?"));
     beginResetModel();
@@ -27,11 +28,16 @@ void DirectoryModel::open(sqlite3* db, const DirectoryStatement& select)
     m_ids = std::move(ids);
     m_values = std::move(values);
     endResetModel();
+    // A small table comes read whole, in windows it never needs to read again.
+    for (std::size_t first = 0; first < records.size(); first += kWindowRows) {
+        Window& window = m_windows[int(first / kWindowRows)];
+        const auto from = records.begin() + std::ptrdiff_t(first);
+        window.rows.assign(std::make_move_iterator(from),
+                           std::make_move_iterator(from + std::ptrdiff_t(std::min<std::size_t>(kWindowRows, records.size() - first))));
+    }
     try {
-        const int rows = rowCount();
-        const int read = rows <= kReadWhole ? rows : std::min(rows, kWindowRows);
-        for (int r = 0; r < read; r += kWindowRows)
-            row(r);
+        if (m_windows.empty() && rowCount() > 0)
+            row(0);
     } catch (const AppError&) {
         clear();
         throw;

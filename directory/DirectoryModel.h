@@ -18,8 +18,9 @@ struct sqlite3;
 // columns "Телефон", "Фамилия И.О.", "Адрес", "Коментарии" (also while the
 // query is closed and the grid empty); the grid is read-only.
 //
-// Opening a select reads its count and its first rows; a result of a few
-// thousand rows is read whole then, so that the grid needs the file no more.
+// Opening a select reads its count and its first rows; in a table of a few
+// thousand rows the select is read whole then, so that the grid needs the file
+// no more.
 // In a larger one every other row is read when the grid shows it, a window of
 // rows at a time by their row ids, and a few dozen windows are kept; so a
 // directory of a million records costs what the rows on the screen cost, and
@@ -30,8 +31,9 @@ public:
     static constexpr int kColumns = 4;
     static constexpr int kWindowRows = 128;
     static constexpr int kKeptWindows = 64;
-    // Results up to this size are read whole when they open.
-    static constexpr int kReadWhole = 32 * kWindowRows;
+    // Tables of up to this many rows are read whole when a result opens, and
+    // kept: the windows of a small directory all fit.
+    static constexpr int kReadWhole = kKeptWindows * kWindowRows;
 
     explicit DirectoryModel(QObject* parent = nullptr);
     ~DirectoryModel() override;

@@ -118,7 +118,7 @@ void collectStep(sqlite3_context* context, int, sqlite3_value** argv)
 
 } // namespace
 
-ResultRowIds::ResultRowIds(sqlite3* db, const DirectoryStatement& select)
+ResultRowIds::ResultRowIds(sqlite3* db, const DirectoryStatement& select, qint64 readWhole)
     : m_db(db)
     , m_order(select.order)
     , m_where(select.where)
@@ -129,6 +129,17 @@ ResultRowIds::ResultRowIds(sqlite3* db, const DirectoryStatement& select)
     m_head.forward = true;
     m_tail.forward = false;
     ReadTransaction reading(db);
+    {
+        // Each of min and max alone is one step down the table's b-tree.
+        SqliteStatement range(m_db, QStringLiteral("select (select min(rowid) from prdata),"
+                                                   " (select max(rowid) from prdata)"));
+        if (range.step() && !range.isNullAt(0))
+            m_range = std::make_pair(range.int64At(0), range.int64At(1));
+    }
+    if (!m_range || quint64(m_range->second) - quint64(m_range->first) < quint64(readWhole)) {
+        this->readWhole(select);
+        return;
+    }
     if (!walksInOrder(db, m_order)) {
         readAllSorted(select);
         return;
@@ -156,6 +167,19 @@ ResultRowIds::ResultRowIds(sqlite3* db, const DirectoryStatement& select)
         extend(m_head, kFirstRows);
     if (qint64(m_head.ids.size()) >= m_count)
         m_complete = true;
+}
+
+void ResultRowIds::readWhole(const DirectoryStatement& select)
+{
+    SqliteStatement rows(m_db, select.sql);
+    rows.bind(select.values);
+    while (rows.step()) {
+        m_records.push_back({rows.textAt(0), rows.textAt(1), rows.textAt(2), rows.textAt(3),
+                             QVariant(rows.int64At(kRowIdColumn))});
+        m_head.ids.push_back(rows.int64At(kRowIdColumn));
+    }
+    m_count = qint64(m_head.ids.size());
+    m_complete = true;
 }
 
 void ResultRowIds::readAllSorted(const DirectoryStatement& select)
@@ -194,22 +218,16 @@ void ResultRowIds::readFirstRows(const DirectoryStatement& select)
 void ResultRowIds::collectMembers(bool asBits)
 {
     m_haveMembers = true;
-    {
-        // The table's range of row ids; each of min and max alone is one step
-        // down its b-tree.
-        SqliteStatement range(m_db, QStringLiteral("select (select min(rowid) from prdata),"
-                                                   " (select max(rowid) from prdata)"));
-        if (range.step() && !range.isNullAt(0)) {
-            const qint64 first = range.int64At(0);
-            const quint64 width = quint64(range.int64At(1)) - quint64(first) + 1;
-            if (asBits && width <= quint64(kWidestBitRange)) {
-                m_members.first = first;
-                m_members.bits.assign(std::size_t((width + 63) / 64), 0);
-            } else {
-                // Room for every row there can be, so that the list is never
-                // copied as it grows; pages not written to stay unused.
-                m_members.ids.reserve(std::size_t(std::min<quint64>(width, quint64(1) << 24)));
-            }
+    if (m_range) {
+        const qint64 first = m_range->first;
+        const quint64 width = quint64(m_range->second) - quint64(first) + 1;
+        if (asBits && width <= quint64(kWidestBitRange)) {
+            m_members.first = first;
+            m_members.bits.assign(std::size_t((width + 63) / 64), 0);
+        } else {
+            // Room for every row there can be, so that the list is never
+            // copied as it grows; pages not written to stay unused.
+            m_members.ids.reserve(std::size_t(std::min<quint64>(width, quint64(1) << 24)));
         }
     }
     if (sqlite3_create_function_v2(m_db, kCollect, 1, SQLITE_UTF8, &m_members, nullptr, collectStep, collectFinal,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "directory/DirectoryRecord.h"
 #include "directory/DirectoryStatement.h"
 #include "directory/SqliteStatement.h"
 
@@ -32,8 +33,10 @@ public:
     // The rows read at once from the start of the result.
     static constexpr qint64 kFirstRows = 128;
 
-    // Throws AppError with the store's message.
-    ResultRowIds(sqlite3* db, const DirectoryStatement& select);
+    // Throws AppError with the store's message. A table whose row ids span no
+    // more than `readWhole` is read whole at once, values and all, by the
+    // select itself.
+    ResultRowIds(sqlite3* db, const DirectoryStatement& select, qint64 readWhole = 0);
 
     qint64 count() const { return m_count; }
     // Every row id is known.
@@ -41,6 +44,8 @@ public:
     // The row id of a row of the result, walked to where it is not known yet.
     // Throws AppError with the store's message.
     std::optional<qint64> rowIdAt(qint64 row);
+    // The records of a result read whole, in its order (then empty here).
+    std::vector<DirectoryRecord> takeRecords() { return std::move(m_records); }
 
     // The rows a condition keeps: a bit for each row id of the table's range
     // where a walk only asks whether a row is kept, else their ids ascending.
@@ -63,6 +68,7 @@ private:
         KeptValue lastKey;
     };
 
+    void readWhole(const DirectoryStatement& select);
     void readAllSorted(const DirectoryStatement& select);
     void readFirstRows(const DirectoryStatement& select);
     void collectMembers(bool asBits);
@@ -89,4 +95,7 @@ private:
     RowSet m_members;
     End m_head;
     End m_tail;
+    // The table's range of row ids (no range: an empty table).
+    std::optional<std::pair<qint64, qint64>> m_range;
+    std::vector<DirectoryRecord> m_records;
 };
