@@ -252,21 +252,24 @@ Body scrollToLastRow(const QString& source)
 
 void registerDirectoryBenchmarks()
 {
+    // A reload takes a few dozen milliseconds: enough of them in a round that
+    // a round outlasts the moments of a shared machine's load.
+    constexpr int kReloadsPerRound = 20;
     const QString million = QStringLiteral(TALV_BENCH_MILLION_DIRECTORY);
     const QString old = QStringLiteral(TALV_BENCH_LARGE_DIRECTORY);
     addBenchmark("DirectoryMillionSearch", search(million, false), {2});
     addBenchmark("DirectoryMillionSearchDirect", search(million, true), {2});
     addBenchmark("DirectoryMillionSortFio", sortByName(million, false), {2});
     addBenchmark("DirectoryMillionSortFioDirect", sortByName(million, true), {2});
-    addBenchmark("DirectoryMillionReload", reloadAfterInsert(million, false), {5});
-    addBenchmark("DirectoryMillionReloadDirect", reloadAfterInsert(million, true), {5});
+    addBenchmark("DirectoryMillionReload", reloadAfterInsert(million, false), {kReloadsPerRound});
+    addBenchmark("DirectoryMillionReloadDirect", reloadAfterInsert(million, true), {kReloadsPerRound});
     addBenchmark("DirectoryMillionScrollToEnd", scrollToLastRow(million), {5});
     addBenchmark("Directory200kSearch", search(old, false), {2});
     addBenchmark("Directory200kSearchDirect", search(old, true), {2});
     addBenchmark("Directory200kSortFio", sortByName(old, false), {1});
     addBenchmark("Directory200kSortFioDirect", sortByName(old, true), {1});
-    addBenchmark("Directory200kReload", reloadAfterInsert(old, false), {5});
-    addBenchmark("Directory200kReloadDirect", reloadAfterInsert(old, true), {5});
+    addBenchmark("Directory200kReload", reloadAfterInsert(old, false), {kReloadsPerRound});
+    addBenchmark("Directory200kReloadDirect", reloadAfterInsert(old, true), {kReloadsPerRound});
 
     BenchTable& t = BenchTable::instance();
     t.addRow({"Directory 1M: search, three conditions", "DirectoryMillionSearch", "DirectoryMillionSearchDirect", 1.3, 0});
