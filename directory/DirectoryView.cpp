@@ -1,6 +1,6 @@
 #include "directory/DirectoryView.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "base/AppError.h"
 #include "base/HandlerBoundary.h"
 #include "directory/DirectoryModel.h"

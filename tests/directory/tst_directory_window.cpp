@@ -7,8 +7,8 @@
 
 #include "base/AppTitle.h"
 #include "directory/DirectoryModel.h"
-#include "directory/RussianText.h"
-#include "directory/TrimmedText.h"
+#include "base/RussianText.h"
+#include "base/TrimmedText.h"
 #include "map/MapView.h"
 #include "map/StreetCatalogue.h"
 #include "map/StreetFinder.h"

@@ -5,7 +5,7 @@
 #include "DirectoryFixture.h"
 
 #include "directory/StreetNameFromAddress.h"
-#include "directory/TrimmedText.h"
+#include "base/TrimmedText.h"
 #include "map/StreetCatalogue.h"
 
 #include <QProcess>
