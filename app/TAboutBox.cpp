@@ -5,7 +5,7 @@
 #include "base/MakerContacts.h"
 #include "app/MakerLinks.h"
 #include "base/HandlerBoundary.h"
-#include "tools/pictures/WindowPictureResources.h"
+#include "WindowPictureResources.h"
 
 #include <QBitmap>
 #include <QFrame>
