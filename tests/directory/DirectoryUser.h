@@ -117,12 +117,12 @@ private:
             return QStringLiteral("no menu item ") + QLatin1String(item);
         QString error;
         bool submitted = false;
-        bool pending = false;
         bool done = false;
         QEventLoop loop;
-        QTimer answerer;
-        answerer.setInterval(0);
-        const auto answer = [&](QWidget* modal) {
+        // Every window that comes up, each from an event of its own, so that a
+        // window the answer opens is answered too.
+        ModalDriving::ModalDriver answerer;
+        answerer.otherwise = [&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
                     yes->click();
@@ -149,19 +149,6 @@ private:
                     dialog->reject();
             }
         };
-        QObject::connect(&answerer, &QTimer::timeout, &answerer, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (pending || !modal)
-                return;
-            // From an event of its own, so that a window the answer opens is
-            // answered too.
-            pending = true;
-            QTimer::singleShot(0, &answerer, [&, target = QPointer<QWidget>(modal)] {
-                pending = false;
-                if (target)
-                    answer(target);
-            });
-        });
         QTimer::singleShot(0, &answerer, [&] {
             struct Over {
                 bool& done;
@@ -178,7 +165,6 @@ private:
         giveUp.setSingleShot(true);
         QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
         giveUp.start(120000);
-        answerer.start();
         // The error box of an error that left the handler is shown before
         // the loop returns: it is answered too.
         loop.exec();
