@@ -19,6 +19,20 @@
 
 #include <functional>
 
+// The rows of a directory grid's model, every one read as a user scrolling to
+// the end does.
+inline QList<DirectoryFixture::Row> gridRowsOf(DirectoryModel& model)
+{
+    while (model.canFetchMore())
+        model.fetchMore();
+    QList<DirectoryFixture::Row> rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const auto cell = [&](int c) { return model.data(model.index(r, c)).toString(); };
+        rows.append({cell(0), cell(1), cell(2), cell(3)});
+    }
+    return rows;
+}
+
 // A user at the phone directory of a running navigator: adds, changes and
 // deletes records through the grid's pop-up menu, the dialogs and the question
 // boxes, as a person does, answering every question Yes. An error the program
@@ -80,18 +94,7 @@ public:
     QString sortByName() { return perform("N4", nullptr); }
 
     // The rows of the grid, every one read as a user scrolling to the end does.
-    QList<Row> gridRows() const
-    {
-        DirectoryModel& model = m_view.model();
-        while (model.canFetchMore())
-            model.fetchMore();
-        QList<Row> rows;
-        for (int r = 0; r < model.rowCount(); ++r) {
-            const auto cell = [&](int c) { return model.data(model.index(r, c)).toString(); };
-            rows.append({cell(0), cell(1), cell(2), cell(3)});
-        }
-        return rows;
-    }
+    QList<Row> gridRows() const { return gridRowsOf(m_view.model()); }
 
     // Puts the grid's cursor on the record with this phone, as a click does.
     bool selectRecord(const QString& tel)

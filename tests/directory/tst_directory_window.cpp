@@ -3,6 +3,7 @@
 // the delete question and "Поиск на карте", each operation with what it leaves
 // behind. The program is started once, in an application folder of the test's
 // own; each test writes the phone directory afresh and reopens it.
+#include "DirectoryUser.h"
 #include "NavigatorFixture.h"
 
 #include "base/AppTitle.h"
@@ -944,18 +945,7 @@ private:
         };
     }
 
-    QList<Row> gridRows()
-    {
-        DirectoryModel& model = m_view->model();
-        while (model.canFetchMore())
-            model.fetchMore();
-        QList<Row> rows;
-        for (int r = 0; r < model.rowCount(); ++r) {
-            const auto cell = [&](int c) { return model.data(model.index(r, c)).toString(); };
-            rows.append({cell(0), cell(1), cell(2), cell(3)});
-        }
-        return rows;
-    }
+    QList<Row> gridRows() { return gridRowsOf(m_view->model()); }
 
     // The grid row of the nth (1-based) record that satisfies the predicate.
     int rowWhere(const std::function<bool(const Row&)>& predicate, int nth = 1)
