@@ -1,7 +1,5 @@
 #include "launcher/FailureReport.h"
 
-#include "base/RussianTranslations.h"
-
 #include <QApplication>
 #include <QMessageBox>
 
@@ -49,7 +47,5 @@ void reportFailure(const QString& message, int& argc, char** argv)
     qInstallMessageHandler(previous);
     if (showsNothing(QApplication::platformName()))
         return;
-    // The box's button in Russian, as in the navigator's own boxes.
-    installRussianTranslations(app);
     QMessageBox::critical(nullptr, QStringLiteral("Тальвинск Навигатор"), message);
 }
