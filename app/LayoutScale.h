@@ -1,13 +1,10 @@
 #pragma once
 
+#include "base/ScreenCase.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-
-// The three cases of screen the layout and the overview plan distinguish.
-enum class ScreenCase { Small800x600, Standard1024x768, Other };
-
-ScreenCase screenCaseFor(const QSize& primaryScreen);
 
 // The main window is designed for 1024 x 768 and scaled once at start-up:
 // to 77/100 on a screen of exactly 800 x 600 pixels, otherwise not at all.

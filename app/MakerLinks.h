@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MakerContacts.h"
+#include "base/MakerContacts.h"
 
 #include <QString>
 #include <QUrl>

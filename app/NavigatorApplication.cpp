@@ -2,10 +2,7 @@
 
 #include "base/AppError.h"
 #include "base/ErrorBox.h"
-
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include "base/RussianTranslations.h"
 
 NavigatorApplication::NavigatorApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -28,12 +25,5 @@ bool NavigatorApplication::notify(QObject* receiver, QEvent* event)
 
 void NavigatorApplication::installRussianTranslations()
 {
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    QLocale::setDefault(russian);
-    auto* translator = new QTranslator(this);
-    if (translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
-    else
-        delete translator;
+    ::installRussianTranslations(*this);
 }

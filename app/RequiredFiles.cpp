@@ -1,6 +1,6 @@
 #include "app/RequiredFiles.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 
 #include <QFileInfo>
 

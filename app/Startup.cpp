@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/NavigatorApplication.h"
 #include "app/NavigatorWindows.h"
 #include "app/RequiredFiles.h"

@@ -2,10 +2,10 @@
 
 #include "app/ClickableLabel.h"
 #include "app/DesktopShell.h"
-#include "app/MakerContacts.h"
+#include "base/MakerContacts.h"
 #include "app/MakerLinks.h"
 #include "base/HandlerBoundary.h"
-#include "tools/pictures/WindowPictureResources.h"
+#include "WindowPictureResources.h"
 
 #include <QBitmap>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "app/TForm1.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/FormLayout.h"
 #include "app/NavigatorWindows.h"
 #include "app/StreetListBox.h"

@@ -7,7 +7,7 @@
 #include "app/MakerLinks.h"
 #include "app/NavigatorWindows.h"
 #include "base/HandlerBoundary.h"
-#include "tools/pictures/WindowPictureResources.h"
+#include "WindowPictureResources.h"
 
 using namespace FormLayout;
 

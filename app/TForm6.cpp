@@ -2,7 +2,7 @@
 
 #include "app/DesktopShell.h"
 #include "map/JpegDecoder.h"
-#include "tools/pictures/WindowPictureResources.h"
+#include "WindowPictureResources.h"
 
 #include <QDir>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "directory/DirectoryModel.h"
 #include "directory/DirectoryStatement.h"
 #include "directory/DirectoryView.h"
-#include "directory/RussianText.h"
+#include "base/RussianText.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WholeCharacters.h"
+#include "base/WholeCharacters.h"
 
 #include <QComboBox>
 #include <QDialog>

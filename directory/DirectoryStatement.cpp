@@ -1,6 +1,6 @@
 #include "directory/DirectoryStatement.h"
 
-#include "directory/RussianText.h"
+#include "base/RussianText.h"
 
 namespace DirectoryStatements {
 

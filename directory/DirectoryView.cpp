@@ -1,6 +1,6 @@
 #include "directory/DirectoryView.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "base/AppError.h"
 #include "directory/DirectoryModel.h"
 #include "directory/TableStore.h"

@@ -1,6 +1,6 @@
 #include "directory/ResultRowIds.h"
 
-#include "directory/RussianText.h"
+#include "base/RussianText.h"
 
 #include <sqlite3.h>
 

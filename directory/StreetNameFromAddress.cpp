@@ -1,6 +1,6 @@
 #include "directory/StreetNameFromAddress.h"
 
-#include "directory/TrimmedText.h"
+#include "base/TrimmedText.h"
 
 namespace {
 

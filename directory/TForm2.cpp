@@ -5,7 +5,7 @@
 #include "directory/DialogForm.h"
 #include "directory/DirectoryView.h"
 #include "directory/TForm7.h"
-#include "directory/TrimmedText.h"
+#include "base/TrimmedText.h"
 #include "map/StreetCatalogue.h"
 
 #include <QAbstractItemView>

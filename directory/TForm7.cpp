@@ -4,7 +4,7 @@
 #include "base/HandlerBoundary.h"
 #include "directory/DialogForm.h"
 #include "directory/DirectoryView.h"
-#include "directory/TrimmedText.h"
+#include "base/TrimmedText.h"
 
 #include <QKeyEvent>
 #include <QScopeGuard>

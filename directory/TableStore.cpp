@@ -1,12 +1,10 @@
 #include "directory/TableStore.h"
 
 #include "base/AppError.h"
-#include "directory/RussianText.h"
+#include "base/RussianText.h"
 
 #include <QAtomicInt>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QUrl>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -23,69 +21,32 @@ QString nextConnectionName()
 
 QString TableStore::messageOf(const QSqlError& error)
 {
-    const QString store = error.databaseText().trimmed();
-    if (!store.isEmpty())
-        return store;
-    const QString driver = error.driverText().trimmed();
-    return driver.isEmpty() ? error.text() : driver;
+    return SqliteConnection::messageOf(error);
 }
 
 TableStore::TableStore(const QString& filePath)
     : m_filePath(filePath)
-    , m_connectionName(nextConnectionName())
+    , m_connection(nextConnectionName(), filePath)
 {
-    QString failure;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        // "mode=rw" refuses to create a missing file; a file the system will not
-        // let us write (a read-only disc) is opened for reading, and a write then
-        // fails with the store's "readonly database".
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        db.setDatabaseName(QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
-        if (!db.open()) {
-            failure = messageOf(db.lastError());
-            if (failure.isEmpty())
-                failure = QStringLiteral("unable to open database file");
-        } else if (sqlite3* h = handle(); !h) {
-            failure = QStringLiteral("the SQLite driver gives no connection handle");
-        } else if (const int rc = RussianText::registerWith(h); rc != SQLITE_OK) {
-            failure = QString::fromUtf8(sqlite3_errstr(rc));
-        } else {
-            // The wait is the store's own decision, not the driver's default.
-            sqlite3_busy_timeout(h, kLockWaitMilliseconds);
-        }
-        if (!failure.isEmpty())
-            db.close();
-    }
-    if (!failure.isEmpty()) {
-        QSqlDatabase::removeDatabase(m_connectionName);
-        throw AppError(failure);
-    }
+    sqlite3* h = handle();
+    if (!h)
+        throw AppError(QStringLiteral("the SQLite driver gives no connection handle"));
+    if (const int rc = RussianText::registerWith(h); rc != SQLITE_OK)
+        throw AppError(QString::fromUtf8(sqlite3_errstr(rc)));
+    // The wait is the store's own decision, not the driver's default.
+    sqlite3_busy_timeout(h, kLockWaitMilliseconds);
 }
 
-TableStore::~TableStore()
-{
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(m_connectionName);
-}
+TableStore::~TableStore() = default;
 
 QSqlDatabase TableStore::database() const
 {
-    return QSqlDatabase::database(m_connectionName, false);
+    return m_connection.database();
 }
 
 sqlite3* TableStore::handle() const
 {
-    const QSqlDatabase db = database();
-    if (!db.driver())
-        return nullptr;
-    const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
+    return m_connection.handle();
 }
 
 void TableStore::setBusyTimeout(int milliseconds)

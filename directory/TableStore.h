@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/SqliteConnection.h"
 #include "directory/DirectoryStatement.h"
 
 #include <QSqlDatabase>
@@ -11,8 +12,9 @@ class QSqlError;
 
 // The table store of the phone directory, SQLite through Qt SQL (the
 // QSQLITE driver), opened on the file prdata.db of the application folder with
-// the table prdata(tel, fio, adr, kom), all text. The connection carries the
-// Russian collation and the case-folding like() (RussianText).
+// the table prdata(tel, fio, adr, kom), all text, by the program's one opener
+// (base/SqliteConnection.h). The connection carries the Russian collation and
+// the case-folding like() (base/RussianText.h).
 //
 // Every refusal of the store (a missing, locked, read-only or damaged file, a
 // full disc) is thrown as AppError with the store's own message. Writes run in
@@ -58,5 +60,5 @@ private:
     QSqlQuery prepared(const QString& sql, const QVariantList& values, bool forwardOnly) const;
 
     QString m_filePath;
-    QString m_connectionName;
+    SqliteConnection m_connection;
 };

@@ -1,8 +1,8 @@
 #include "map/JpegDecoder.h"
 
 #include "base/AppError.h"
+#include "base/FileReading.h"
 
-#include <QFile>
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h uses FILE and size_t without including their headers
@@ -149,14 +149,5 @@ QImage decodeJpeg(const QByteArray& data)
 
 QImage decodeJpegFile(const QString& path)
 {
-    QFile file(path);
-    const auto cannotOpen = [&] {
-        return AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    };
-    if (!file.open(QIODevice::ReadOnly))
-        throw cannotOpen();
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw cannotOpen();
-    return decodeJpeg(data);
+    return decodeJpeg(readFileBytes(path));
 }

@@ -1,6 +1,8 @@
 #include "map/LandmarkMarkers.h"
 
 #include "base/AppError.h"
+#include "base/BitmapFile.h"
+#include "base/FileReading.h"
 #include "map/AndStretch.h"
 #include "map/MapBitmap.h"
 #include "map/SpriteSheet.h"
@@ -44,7 +46,7 @@ MarkerTable MarkerTable::fromTsv(const QByteArray& utf8)
 
 MarkerTable MarkerTable::load()
 {
-    return fromTsv(readResourceBytes(QStringLiteral(":/data/landmarks/markers.tsv")));
+    return fromTsv(readFileBytes(QStringLiteral(":/data/landmarks/markers.tsv")));
 }
 
 QPoint backgroundOffset(const Marker& marker)
@@ -56,7 +58,7 @@ void drawMarker(MapBitmap& map, QImage sheet, const Marker& marker)
 {
     const QRect sprite = marker.sprite;
     if (!sheet.rect().contains(sprite))
-        throw AppError(QStringLiteral("Bitmap image is not valid"));
+        throw bitmapNotValid();
     const QPoint offset = backgroundOffset(marker);
     for (int y = sprite.top(); y <= sprite.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(sheet.scanLine(y));

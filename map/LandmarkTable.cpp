@@ -1,6 +1,7 @@
 #include "map/LandmarkTable.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
+#include "base/FileReading.h"
 #include "map/TsvTable.h"
 
 namespace {
@@ -23,7 +24,7 @@ LandmarkTable LandmarkTable::fromTsv(const QByteArray& utf8)
 
 LandmarkTable LandmarkTable::load()
 {
-    return fromTsv(readResourceBytes(QStringLiteral(":/data/landmarks/landmarks.tsv")));
+    return fromTsv(readFileBytes(QStringLiteral(":/data/landmarks/landmarks.tsv")));
 }
 
 std::vector<const Landmark*> LandmarkTable::hitsAt(QPoint mapPoint) const

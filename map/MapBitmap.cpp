@@ -1,20 +1,22 @@
 #include "map/MapBitmap.h"
 
-#include "base/AppError.h"
+#include "base/BitmapFile.h"
+#include "base/FileReading.h"
 #include "map/PaletteColours.h"
 
-#include <QResource>
-#include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
-const QString kInvalidBitmap = QStringLiteral("Bitmap image is not valid");
+// The levels of the town palette's channels: entry i has red kLevels8[i / 32],
+// green kLevels8[(i / 4) % 8] and blue kLevels4[i % 4].
+constexpr int kLevels8[8] = {0, 32, 64, 96, 128, 160, 192, 255};
+constexpr int kLevels4[4] = {0, 64, 128, 255};
 
-template <typename T>
-T readLe(const QByteArray& data, int offset)
-{
-    return qFromLittleEndian<T>(data.constData() + offset);
-}
+// The largest map read: no side longer than the bitmap header's 16 bits.
+constexpr BitmapFile::Limits kMapLimits{65535, std::numeric_limits<qint64>::max()};
 
 } // namespace
 
@@ -27,11 +29,9 @@ MapBitmap::MapBitmap(int width, int height, const Palette& palette, std::uint8_t
 const MapBitmap::Palette& MapBitmap::townPalette()
 {
     static const Palette palette = [] {
-        const int l8[8] = {0, 32, 64, 96, 128, 160, 192, 255};
-        const int l4[4] = {0, 64, 128, 255};
         Palette p{};
         for (int i = 0; i < 256; ++i)
-            p[i] = qRgb(l8[i / 32], l8[(i / 4) % 8], l4[i % 4]);
+            p[i] = qRgb(kLevels8[i / 32], kLevels8[(i / 4) % 8], kLevels4[i % 4]);
         return p;
     }();
     return palette;
@@ -39,59 +39,28 @@ const MapBitmap::Palette& MapBitmap::townPalette()
 
 MapBitmap MapBitmap::fromBmp(const QByteArray& file)
 {
-    constexpr int kFileHeader = 14;
-    if (file.size() < kFileHeader + 40 || file[0] != 'B' || file[1] != 'M')
-        throw AppError(kInvalidBitmap);
-    const auto pixelOffset = readLe<quint32>(file, 10);
-    const auto infoSize = readLe<quint32>(file, 14);
-    const auto width = readLe<qint32>(file, 18);
-    const auto rawHeight = readLe<qint32>(file, 22);
-    const auto bitsPerPixel = readLe<quint16>(file, 28);
-    const auto compression = readLe<quint32>(file, 30);
-    auto colorsUsed = readLe<quint32>(file, 46);
-    if (infoSize < 40 || bitsPerPixel != 8 || compression != 0 || width <= 0 || rawHeight == 0
-        || rawHeight == INT32_MIN || width > 65535 || std::abs(rawHeight) > 65535)
-        throw AppError(kInvalidBitmap);
-    if (colorsUsed == 0 || colorsUsed > 256)
-        colorsUsed = 256;
-    const qint64 paletteStart = kFileHeader + qint64(infoSize);
-    const int height = std::abs(rawHeight);
-    const qint64 stride = (qint64(width) + 3) / 4 * 4;
-    if (paletteStart + 4 * qint64(colorsUsed) > file.size() || pixelOffset + stride * height > file.size())
-        throw AppError(kInvalidBitmap);
-
-    Palette palette{};
-    for (quint32 i = 0; i < colorsUsed; ++i) {
-        const auto* entry = reinterpret_cast<const uchar*>(file.constData() + paletteStart + 4 * i);
-        palette[i] = qRgb(entry[2], entry[1], entry[0]);
-    }
+    const BitmapFile bmp(file, kMapLimits);
+    if (bmp.bitsPerPixel() != 8)
+        throw bitmapNotValid();
+    MapBitmap bitmap;
+    bitmap.m_width = bmp.width();
+    bitmap.m_height = bmp.height();
+    std::copy(bmp.palette().cbegin(), bmp.palette().cend(), bitmap.m_palette.begin());
+    bitmap.m_townPalette = bitmap.m_palette == townPalette();
     // The rows are appended one by one rather than copied over a filled
     // buffer: for the town map that saves writing 9.9 MB twice.
-    MapBitmap bitmap;
-    bitmap.m_width = width;
-    bitmap.m_height = height;
-    bitmap.m_palette = palette;
-    bitmap.m_townPalette = palette == townPalette();
-    bitmap.m_pixels.reserve(std::size_t(width) * height);
-    const bool bottomUp = rawHeight > 0;
-    for (int y = 0; y < height; ++y) {
-        const int stored = bottomUp ? height - 1 - y : y;
-        const auto* source = reinterpret_cast<const std::uint8_t*>(file.constData() + pixelOffset + stride * stored);
-        bitmap.m_pixels.insert(bitmap.m_pixels.end(), source, source + width);
+    bitmap.m_pixels.reserve(std::size_t(bitmap.m_width) * bitmap.m_height);
+    for (int y = 0; y < bitmap.m_height; ++y) {
+        const auto* source = reinterpret_cast<const std::uint8_t*>(bmp.row(y));
+        bitmap.m_pixels.insert(bitmap.m_pixels.end(), source, source + bitmap.m_width);
     }
     return bitmap;
 }
 
 MapBitmap MapBitmap::loadTownMap()
 {
-    const QResource resource(QStringLiteral(":/map/town.bmp"));
-    if (!resource.isValid())
-        throw AppError(QStringLiteral("Cannot open file \"%1\".").arg(resource.fileName()));
     // Embedded uncompressed, so the pixels are read where they lie.
-    if (resource.compressionAlgorithm() == QResource::NoCompression)
-        return fromBmp(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                               qsizetype(resource.size())));
-    return fromBmp(resource.uncompressedData());
+    return fromBmp(embeddedBytes(QStringLiteral(":/map/town.bmp")));
 }
 
 namespace {
@@ -115,10 +84,8 @@ std::uint8_t MapBitmap::nearestIndex(QRgb color) const
     if (m_townPalette) {
         // The town palette is every combination of per-channel levels, so the
         // nearest entry is the nearest level of each channel.
-        static const int l8[8] = {0, 32, 64, 96, 128, 160, 192, 255};
-        static const int l4[4] = {0, 64, 128, 255};
-        return std::uint8_t(nearestLevel(qRed(color), l8, 8) * 32 + nearestLevel(qGreen(color), l8, 8) * 4
-                            + nearestLevel(qBlue(color), l4, 4));
+        return std::uint8_t(nearestLevel(qRed(color), kLevels8, 8) * 32 + nearestLevel(qGreen(color), kLevels8, 8) * 4
+                            + nearestLevel(qBlue(color), kLevels4, 4));
     }
     int best = 0;
     int bestDistance = INT32_MAX;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LayoutScale.h"
+#include "base/ScreenCase.h"
 #include "map/MapBitmap.h"
 #include "map/ViewGeometry.h"
 

@@ -1,5 +1,7 @@
 #include "map/StreetCatalogue.h"
 
+#include "base/FileReading.h"
+#include "base/LetterCase.h"
 #include "map/TsvTable.h"
 
 #include <QComboBox>
@@ -11,26 +13,12 @@ namespace {
 
 const QStringList kCatalogueHeader{"street", "name", "anchor_x", "anchor_y"};
 
-// Folds the case of Latin and Cyrillic letters only, so that every other
-// character keeps being compared exactly.
-QChar foldLetter(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'A' && u <= u'Z')
-        return QChar(char16_t(u + 32));
-    if (u >= u'А' && u <= u'Я')
-        return QChar(char16_t(u + 32));
-    if (u == u'Ё')
-        return QChar(u'ё');
-    return c;
-}
-
 bool beginsWithFolded(const QString& item, const QString& text)
 {
     if (item.size() < text.size())
         return false;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (foldLetter(item[i]) != foldLetter(text[i]))
+        if (foldCase(item[i].unicode()) != foldCase(text[i].unicode()))
             return false;
     }
     return true;
@@ -54,7 +42,7 @@ StreetCatalogue StreetCatalogue::fromTsv(const QByteArray& utf8)
 
 StreetCatalogue StreetCatalogue::load()
 {
-    return fromTsv(readResourceBytes(QStringLiteral(":/data/streets/catalogue.tsv")));
+    return fromTsv(readFileBytes(QStringLiteral(":/data/streets/catalogue.tsv")));
 }
 
 const StreetRow* StreetCatalogue::find(const QString& name) const

@@ -43,8 +43,8 @@ void FillStreetList(QListWidget& list);
 // Fills the street combo boxes of the search dialog and of the add dialog.
 void FillStreetCombos(QComboBox& searchStreets, QComboBox& addStreets);
 
-// The first item that begins with the text, comparing case-blind for Latin and
-// Cyrillic letters (Ё with ё) and exactly for everything else; -1 for none.
+// The first item that begins with the text, case ignored as the directory's
+// search ignores it (Ё with ё, but not with Е); -1 for none.
 int incrementalMatch(const QStringList& items, const QString& text);
 // Selects in the list the first item that begins with the edit field's text;
 // when none does, the selection stays as it was.

@@ -1,5 +1,6 @@
 #include "map/StreetLabels.h"
 
+#include "base/FileReading.h"
 #include "map/RotatedText.h"
 #include "map/TsvTable.h"
 
@@ -23,7 +24,7 @@ StreetLabelTable StreetLabelTable::fromTsv(const QByteArray& utf8)
 
 StreetLabelTable StreetLabelTable::load()
 {
-    return fromTsv(readResourceBytes(QStringLiteral(":/data/streets/labels.tsv")));
+    return fromTsv(readFileBytes(QStringLiteral(":/data/streets/labels.tsv")));
 }
 
 void DrawStreetLabels(MapBitmap& map, const StreetLabelTable& table, std::uint32_t street, std::uint32_t colour)

@@ -1,8 +1,7 @@
 #include "map/TsvTable.h"
 
 #include "base/AppError.h"
-
-#include <QFile>
+#include "base/FileReading.h"
 
 namespace {
 
@@ -19,14 +18,6 @@ QStringList splitLines(const QByteArray& utf8)
 }
 
 } // namespace
-
-QByteArray readResourceBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    return file.readAll();
-}
 
 TsvTable parseTsv(const QByteArray& utf8, const QString& name, const QStringList& expectedHeader)
 {
@@ -47,12 +38,12 @@ TsvTable parseTsv(const QByteArray& utf8, const QString& name, const QStringList
 
 TsvTable readTsvResource(const QString& path, const QStringList& expectedHeader)
 {
-    return parseTsv(readResourceBytes(path), path, expectedHeader);
+    return parseTsv(readFileBytes(path), path, expectedHeader);
 }
 
 QStringList readLinesResource(const QString& path)
 {
-    return splitLines(readResourceBytes(path));
+    return splitLines(readFileBytes(path));
 }
 
 int tsvInt(const QString& field, const QString& name, int line)

@@ -15,8 +15,6 @@ struct TsvTable {
 // Parses a table; throws AppError naming the line when a row has the wrong
 // number of fields or the header is not the expected one.
 TsvTable parseTsv(const QByteArray& utf8, const QString& name, const QStringList& expectedHeader);
-// The bytes of an embedded file; throws AppError when it cannot be read.
-QByteArray readResourceBytes(const QString& path);
 // Reads and parses an embedded table.
 TsvTable readTsvResource(const QString& path, const QStringList& expectedHeader);
 // Reads an embedded list of names, one a line.

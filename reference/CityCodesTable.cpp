@@ -1,6 +1,7 @@
 #include "reference/CityCodesTable.h"
 
 #include "base/AppError.h"
+#include "base/TrimmedText.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -42,17 +43,11 @@ protected:
         return statement;
     }
 };
-
-// Blanks and control characters are what a trimmed field loses.
-bool isBlankOrControl(QChar c)
-{
-    return c.unicode() <= u' ';
-}
 } // namespace
 
 QString prefixFilterExpression(const QString& field, const QString& typed)
 {
-    if (std::all_of(typed.cbegin(), typed.cend(), isBlankOrControl))
+    if (trimmedText(typed).isEmpty())
         return {};
     // The typed text enters the expression as the hex digits of its UTF-8 bytes,
     // compared with the first bytes of the field: no character of it can end

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reference/SqliteConnection.h"
+#include "base/SqliteConnection.h"
 
 #include <QString>
 #include <memory>

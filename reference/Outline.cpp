@@ -1,10 +1,9 @@
 #include "reference/Outline.h"
 
+#include "base/AlphabeticOrder.h"
 #include "base/AppError.h"
-#include "reference/AlphabeticOrder.h"
+#include "base/FileReading.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTreeWidget>
 
 QList<OutlineNode> parseOutline(const QString& text)
@@ -29,10 +28,7 @@ QList<OutlineNode> parseOutline(const QString& text)
 
 QList<OutlineNode> readOutlineFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return parseOutline(QString::fromUtf8(file.readAll()));
+    return parseOutline(QString::fromUtf8(readFileBytes(path)));
 }
 
 void fillTree(QTreeWidget* tree, const QList<OutlineNode>& outline)

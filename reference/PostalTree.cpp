@@ -1,9 +1,9 @@
 #include "reference/PostalTree.h"
 
 #include "base/AppError.h"
+#include "base/FileReading.h"
 #include "reference/PostalTreeFile.h"
 
-#include <QResource>
 #include <QtEndian>
 
 #include <algorithm>
@@ -61,14 +61,8 @@ private:
 
 PostalTree PostalTree::fromResource()
 {
-    const QResource resource(kResourcePath);
-    if (!resource.isValid())
-        throw AppError(QStringLiteral("Cannot open file \"%1\".").arg(kResourcePath));
     // Embedded uncompressed, so the bytes are read in place.
-    const QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
-        ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()))
-        : resource.uncompressedData();
-    return fromEmbedded(bytes);
+    return fromEmbedded(embeddedBytes(kResourcePath));
 }
 
 PostalTree PostalTree::fromEmbedded(const QByteArray& bytes)

@@ -1,13 +1,12 @@
 #include "reference/TForm14.h"
 
-#include "app/AppPaths.h"
-#include "base/AppError.h"
+#include "base/AppPaths.h"
+#include "base/FileReading.h"
 #include "base/HandlerBoundary.h"
 #include "reference/EnterpriseTable.h"
 #include "reference/NavigatorBar.h"
 #include "reference/Outline.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -76,10 +75,7 @@ TForm14::TForm14(const QString& appDir, QWidget* parent)
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->hide();
 
-    QFile treeFile(kTreeResource);
-    if (!treeFile.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(kTreeResource, treeFile.errorString()));
-    fillTree(TreeView1, parseOutline(QString::fromUtf8(treeFile.readAll())));
+    fillTree(TreeView1, parseOutline(QString::fromUtf8(readFileBytes(kTreeResource))));
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, handler(this, &TForm14::TreeView1Change));
     connect(Button1, &QPushButton::clicked, this, handler(this, &TForm14::Button1Click));

@@ -1,7 +1,7 @@
 #include "reference/TForm8.h"
 
-#include "app/AppPaths.h"
-#include "app/WholeCharacters.h"
+#include "base/AppPaths.h"
+#include "base/WholeCharacters.h"
 #include "base/HandlerBoundary.h"
 #include "reference/CityCodesTable.h"
 #include "reference/HeadingDelegate.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ErrorReader.h"
+#include "tests/support/ModalDriver.h"
 #include "base/AppError.h"
+#include "base/TrimmedText.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -107,19 +108,6 @@ inline QStringList decoys()
     return texts;
 }
 
-// "Trimmed" as the phone directory stores a field: without the blanks and
-// control characters (code 32 and below) at its two ends.
-inline QString trimmedRule(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 // The first `units` UTF-16 units of a text, less a character cut in two.
 inline QString cutWhole(const QString& text, qsizetype units)
 {
@@ -195,7 +183,7 @@ inline void enter(QLineEdit* field, const QString& text)
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
 }
 
-using ErrorReader::errorOf;
+using ModalDriving::errorOf;
 
 // Opens a modal dialog with `open` and hands it to `step` once it is up. A
 // dialog the step leaves open is closed afterwards; any other modal window (an
@@ -203,34 +191,22 @@ using ErrorReader::errorOf;
 inline void throughModal(const std::function<void()>& open, const std::function<void(QDialog&)>& step,
                          QStringList* unexpected = nullptr)
 {
-    QPointer<QDialog> dialog;
-    bool ran = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (!ran) {
-            ran = true;
-            dialog = qobject_cast<QDialog*>(modal);
-            if (dialog)
-                step(*dialog);
-            if (dialog && dialog->isVisible())
-                dialog->done(QDialog::Rejected);
-            return;
-        }
+    ModalDriving::ModalDriver driver;
+    driver.then([&](QWidget* modal) {
+        QPointer<QDialog> dialog = qobject_cast<QDialog*>(modal);
+        if (dialog)
+            step(*dialog);
+        if (dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    });
+    driver.otherwise = [&](QWidget* modal) {
         if (unexpected) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             *unexpected << QString::fromLatin1(modal->metaObject()->className()) + QStringLiteral(": ")
                     + (box ? box->text() : modal->windowTitle());
         }
-        if (auto* other = qobject_cast<QDialog*>(modal))
-            other->done(QDialog::Rejected);
-        else
-            modal->close();
-    });
-    poll.start();
+        ModalDriving::ModalDriver::closeAsTheUserDoes(modal);
+    };
     open();
 }
 

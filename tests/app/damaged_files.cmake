@@ -3,7 +3,7 @@
 # through run-unprivileged.sh, as the user nobody when started as root; its
 # plain entry stays disabled.
 foreach(test tst_damaged_files tst_readonly_folder)
-  talv_add_test(${test} SOURCES ${test}.cpp DamagedFolder.h ModalScript.h AppFolderFixture.h LIBS talv_app)
+  talv_add_test(${test} SOURCES ${test}.cpp DamagedFolder.h ../support/ModalDriver.h AppFolderFixture.h LIBS talv_app)
   target_compile_definitions(${test} PRIVATE TALV_APPDATA_DIR="${TALV_APPDATA_DIR}")
   add_dependencies(${test} appdata)
   set_tests_properties(${test} PROPERTIES DISABLED TRUE)

@@ -1,5 +1,5 @@
 #include "app/DesktopShell.h"
-#include "app/MakerContacts.h"
+#include "base/MakerContacts.h"
 #include "app/NavigatorWindows.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"

@@ -1,5 +1,5 @@
 #include "app/DesktopShell.h"
-#include "app/MakerContacts.h"
+#include "base/MakerContacts.h"
 #include "app/TForm1.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // where it can, and never changes the damaged file. Permission rows need a user
 // whom permissions bind: run through run-unprivileged.sh.
 #include "DamagedFolder.h"
-#include "ModalScript.h"
+#include "tests/support/ModalDriver.h"
 
 #include "app/NavigatorApplication.h"
 #include "app/NavigatorWindows.h"
@@ -29,7 +29,7 @@
 #include <tuple>
 
 using namespace DamagedFolder;
-using namespace ModalScripts;
+using namespace ModalDriving;
 
 Q_DECLARE_METATYPE(DamagedFolder::Damage)
 Q_DECLARE_METATYPE(StartOutcome)
@@ -208,7 +208,7 @@ private slots:
 
         {
             NavigatorWindows windows;
-            ModalScript script;
+            ModalDriver script;
             {
                 const EnteredFolder entered(folder.path());
                 const StartOutcome started = startNavigator(*static_cast<NavigatorApplication*>(qApp), windows);
@@ -247,7 +247,7 @@ private:
     }
 
     // What the user does with the window that uses the file.
-    void useTheFile(const QString& file, Damage damage, NavigatorWindows& windows, ModalScript& script)
+    void useTheFile(const QString& file, Damage damage, NavigatorWindows& windows, ModalDriver& script)
     {
         TForm1& main = *windows.form1;
         if (file == QLatin1String("prdata.db")) {
@@ -307,7 +307,7 @@ private:
     }
 
     void checkWhatTheFileGave(const QString& file, Damage damage, NavigatorWindows& windows,
-                              const ModalScript& script)
+                              const ModalDriver& script)
     {
         const bool readable = damage == Damage::NoWrite;
         if (file == QLatin1String("dtdn2.sd") && windows.form1) {

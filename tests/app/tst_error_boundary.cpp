@@ -4,7 +4,7 @@
 // working. No error travels through Qt's own code to the application's last
 // resort. The mouse goes through the window system, as a person's does.
 #include "AppFolderFixture.h"
-#include "ModalScript.h"
+#include "tests/support/ModalDriver.h"
 
 #include "app/NavigatorApplication.h"
 #include "app/NavigatorWindows.h"
@@ -22,7 +22,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 
-using namespace ModalScripts;
+using namespace ModalDriving;
 
 namespace {
 
@@ -109,7 +109,7 @@ private slots:
     // left closed; the same menu then sorts.
     void popupMenuItemAfterThreeErrors()
     {
-        ModalScript boxes;
+        ModalDriver boxes;
         const QString count = query(prdata(), QStringLiteral("select count(*) from prdata")).value(0);
         for (int attempt = 1; attempt <= 3; ++attempt) {
             openGridMenu();
@@ -144,7 +144,7 @@ private slots:
     // its "Ок" then stores the corrected record and closes the dialog.
     void dialogButtonsAfterAnError()
     {
-        ModalScript script;
+        ModalDriver script;
         QStringList errors;
         QString keptPhone;
         script.then(QStringLiteral("TForm7"), [&](QWidget* w) {

@@ -45,11 +45,11 @@ QList<QByteArray> utf8(const QStringList& texts)
 // The address the add dialog stores for a street, a house and a flat.
 QString joinedAddress(const QString& street, const QString& house, const QString& flat)
 {
-    QString address = trimmedRule(street);
-    if (!trimmedRule(house).isEmpty())
-        address += QLatin1Char(' ') + trimmedRule(house);
-    if (!trimmedRule(flat).isEmpty())
-        address += QStringLiteral(" кв ") + trimmedRule(flat);
+    QString address = trimmedText(street);
+    if (!trimmedText(house).isEmpty())
+        address += QLatin1Char(' ') + trimmedText(house);
+    if (!trimmedText(flat).isEmpty())
+        address += QStringLiteral(" кв ") + trimmedText(flat);
     return address;
 }
 
@@ -149,7 +149,7 @@ private slots:
                      &m_unexpected);
         QCOMPARE(error, QString());
 
-        const QString t = trimmedRule(text);
+        const QString t = trimmedText(text);
         const QStringList expected{t, t, joinedAddress(text, text, text), t};
         const StoredRow added = HostileStore::readRows(prdata(), kSelectAll).last();
         QCOMPARE(added.fields, utf8(expected));
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(shown, original);
         QCOMPARE(error, QString());
         QCOMPARE(m_questions, QStringList{QStringLiteral("Изменить запись?")});
-        const QString t = trimmedRule(text);
+        const QString t = trimmedText(text);
         QCOMPARE(storedRow(id).fields, utf8({t, t, t, t}));
         QCOMPARE(gridTexts(gridRowOf(id)), QStringList({t, t, t, t}));
 
@@ -234,7 +234,7 @@ private slots:
     void searchFindsExactlyTheRecordsHoldingTheText()
     {
         QFETCH(QString, text);
-        const QString t = trimmedRule(text);
+        const QString t = trimmedText(text);
         const qint64 id = storeRecord({t, t, t, t});
         QVERIFY(id > 0);
         for (int column : {0, 1, 2}) {
@@ -243,7 +243,7 @@ private slots:
             QCOMPARE(held, column == 0 ? heldIn(text, 10) : text);
             QVERIFY(wholeCharacters(held));
             QCOMPARE(m_searchError, QString());
-            const QList<qint64> expected = holding(column, trimmedRule(held));
+            const QList<qint64> expected = holding(column, trimmedText(held));
             QCOMPARE(found, expected);
             action("N2")->trigger();
             QCOMPARE(gridRowIds(), expected);

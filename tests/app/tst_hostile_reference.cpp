@@ -8,7 +8,7 @@
 #include "AppFolderFixture.h"
 #include "HostileInputs.h"
 #include "HostileStore.h"
-#include "ModalWatcher.h"
+#include "tests/support/ModalDriver.h"
 
 #include "app/NavigatorApplication.h"
 #include "app/NavigatorWindows.h"
@@ -108,7 +108,7 @@ private slots:
     {
         QFETCH(QString, text);
         TForm8& form = *m_windows.form8;
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         for (int column : {int(CityCodesTable::NameColumn), int(CityCodesTable::KodColumn)}) {
             QLineEdit* field = column == CityCodesTable::NameColumn ? form.Edit1 : form.Edit2;
             QCOMPARE(errorOf([&] { enter(field, text); }), QString());
@@ -126,7 +126,7 @@ private slots:
     {
         QFETCH(QString, text);
         TForm8& form = *m_windows.form8;
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         QCOMPARE(errorOf([&] { navigatorButton("insert")->click(); }), QString());
         QStringList held;
         for (int column : {int(CityCodesTable::NameColumn), int(CityCodesTable::KodColumn)}) {
@@ -220,7 +220,7 @@ private slots:
         auto* list = group->findChild<QListWidget*>(QStringLiteral("ListBox1"));
         auto* find = group->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
         QVERIFY(edit && list && find);
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         enter(edit, text);
         QCOMPARE(edit->text(), text);
 

@@ -1,5 +1,5 @@
 #include "AppFolderFixture.h"
-#include "ModalWatcher.h"
+#include "tests/support/ModalDriver.h"
 
 #include "app/LayoutScale.h"
 #include "app/NavigatorApplication.h"
@@ -23,7 +23,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.ready() && m_folder.enter());
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         m_form = std::make_unique<TForm1>();
         m_form->FormCreate();
         QVERIFY2(watcher.seen.isEmpty(), qPrintable(watcher.seen.value(0).text));

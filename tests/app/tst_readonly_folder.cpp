@@ -4,7 +4,7 @@
 // was, to the byte, with no file added. Run through run-unprivileged.sh: root
 // ignores the permissions this test sets.
 #include "DamagedFolder.h"
-#include "ModalScript.h"
+#include "tests/support/ModalDriver.h"
 
 #include "app/NavigatorApplication.h"
 #include "app/NavigatorWindows.h"
@@ -28,7 +28,7 @@
 #include <QTreeWidget>
 
 using namespace DamagedFolder;
-using namespace ModalScripts;
+using namespace ModalDriving;
 
 namespace {
 
@@ -63,7 +63,7 @@ private slots:
         QVERIFY(m_before.contains(QStringLiteral("prdata.db")) && m_before.contains(QStringLiteral("talvfoto/07.jpg")));
 
         m_entered = std::make_unique<EnteredFolder>(m_folder.path());
-        ModalScript script;
+        ModalDriver script;
         QCOMPARE(startNavigator(*static_cast<NavigatorApplication*>(qApp), m_windows), StartOutcome::Running);
         QCOMPARE(script.boxTexts(), QStringList());
         m_main = m_windows.form1.get();
@@ -89,7 +89,7 @@ private slots:
 
     void directorySearchesAndSorts()
     {
-        ModalScript script;
+        ModalDriver script;
         script.then(QStringLiteral("TForm2"), [](QWidget* w) {
             auto* search = static_cast<TForm2*>(w);
             search->Edit2->setText(QStringLiteral("Иванов"));
@@ -114,7 +114,7 @@ private slots:
 
     void directoryWritesShowTheStoresError()
     {
-        ModalScript script;
+        ModalDriver script;
         script.then(QStringLiteral("TForm7"), [](QWidget* w) {
             auto* add = static_cast<TForm7*>(w);
             add->Edit1->setText(QStringLiteral("29999"));
@@ -160,7 +160,7 @@ private slots:
 
     void cityCodesSearchAndRefuseWrites()
     {
-        ModalScript script;
+        ModalDriver script;
         int filtered = -1;
         bool byName = false;
         bool byCode = false;
@@ -207,7 +207,7 @@ private slots:
 
     void postalWindowSearches()
     {
-        ModalScript script;
+        ModalDriver script;
         int found = -1;
         int next = -1;
         script.then(QStringLiteral("TForm15"), [&](QWidget* w) {
@@ -228,7 +228,7 @@ private slots:
 
     void enterpriseWindowShowsAnEntry()
     {
-        ModalScript script;
+        ModalDriver script;
         QString memo;
         script.then(QStringLiteral("TForm14"), [&](QWidget* w) {
             auto* enterprises = static_cast<TForm14*>(w);
@@ -248,7 +248,7 @@ private slots:
 
     void landmarkPhotoOpens()
     {
-        ModalScript script;
+        ModalDriver script;
         button("SpeedButton4")->click();
         const QPoint origin = m_main->mapView().viewOrigin();
         QVERIFY(inLoop([&] { QTest::mouseClick(&m_main->mapControl(), Qt::RightButton, {}, QPoint(2080, 1860) - origin); }));

@@ -1,4 +1,4 @@
-#include "ModalWatcher.h"
+#include "tests/support/ModalDriver.h"
 
 #include "app/DesktopShell.h"
 #include "app/NavigatorWindows.h"
@@ -63,8 +63,8 @@ private slots:
         QImage shown;
         QRect imageRect;
         bool maximized = false;
-        ModalWatcher watcher;
-        watcher.onModal = [&](QWidget* modal) {
+        ModalDriving::ModalDriver watcher;
+        const auto inspect = [&](QWidget* modal) {
             maximized = modal->windowState() & Qt::WindowMaximized;
             // On a busy machine the window may be polled before the window
             // system has given it the maximized size.
@@ -74,6 +74,10 @@ private slots:
             imageRect = modal->findChild<QLabel*>("Image1")->geometry();
             shown = modal->grab().toImage().convertToFormat(QImage::Format_RGB32);
             saveScreenshot(*modal, QStringLiteral("sponsor.png"));
+        };
+        watcher.otherwise = [&](QWidget* modal) {
+            inspect(modal);
+            ModalDriving::ModalDriver::closeAsTheUserDoes(modal);
         };
         form.showModalMaximized();
         QCOMPARE(watcher.seen.size(), 1);
@@ -116,7 +120,7 @@ private slots:
         windows.form1->show();
         QSignalSpy closed(windows.form1.get(), &TForm1::closed);
 
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         windows.form1->close();
         QCOMPARE(closed.size(), 1);
         QVERIFY(!windows.form1->isVisible());

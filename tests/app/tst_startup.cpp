@@ -1,5 +1,5 @@
 #include "AppFolderFixture.h"
-#include "ModalWatcher.h"
+#include "tests/support/ModalDriver.h"
 
 #include "app/NavigatorApplication.h"
 #include "app/NavigatorWindows.h"
@@ -78,7 +78,7 @@ private slots:
         working.show();
         app->setApplicationName(QStringLiteral("ТальвинскНавигатор"));
 
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         QTest::mouseClick(&failing, Qt::LeftButton);
         QTRY_COMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].text, QStringLiteral("Ошибка обработчика"));
@@ -97,7 +97,7 @@ private slots:
         QDir::setCurrent(dir.path());
         auto* app = static_cast<NavigatorApplication*>(qApp);
         NavigatorWindows windows;
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         QCOMPARE(startNavigator(*app, windows), StartOutcome::Running);
         QVERIFY2(watcher.seen.isEmpty(), qPrintable(watcher.seen.value(0).text));
 
@@ -126,7 +126,7 @@ private:
     {
         auto* app = static_cast<NavigatorApplication*>(qApp);
         NavigatorWindows windows;
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         QCOMPARE(startNavigator(*app, windows), StartOutcome::MissingFiles);
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].text, missingFilesMessage());

@@ -1,5 +1,5 @@
 #include "AppFolderFixture.h"
-#include "ModalWatcher.h"
+#include "tests/support/ModalDriver.h"
 
 #include "app/NavigatorApplication.h"
 #include "app/TForm1.h"
@@ -116,7 +116,7 @@ private slots:
         m_list->setCurrentRow(-1);
         m_edit->setText(QStringLiteral("zzz"));
         QVERIFY(m_find->isEnabled());
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         QTest::mouseClick(m_find, Qt::LeftButton);
         QTRY_COMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].text, QStringLiteral("List index out of bounds (-1)"));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/AppError.h"
-#include "tests/app/ErrorReader.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -121,86 +121,10 @@ inline QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-using ErrorReader::errorOf;
+using ModalDriving::errorOf;
 
-// Answers modal windows: each time a modal window is up and no step is under
-// way, it records the window and hands it to the next step (run from an event
-// of its own, so that a window the step opens is answered too); with no step
-// left it closes the window. Errors a step throws go to the event loop, which
-// shows them in the error box, as in the program.
-class DialogDriver : public QObject {
-public:
-    struct Seen {
-        QString className;
-        QString title;
-        QString text;
-    };
-    using Step = std::function<void(QWidget*)>;
-
-    DialogDriver()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start();
-    }
-
-    void then(Step step) { m_steps.append(std::move(step)); }
-    // Stops answering, so that another answerer has the windows to itself.
-    void stop() { m_timer.stop(); }
-    bool idle() const { return m_steps.isEmpty() && !m_pending && !QApplication::activeModalWidget(); }
-    int stepsLeft() const { return int(m_steps.size()); }
-
-    QList<Seen> seen;
-
-    QStringList classNames() const
-    {
-        QStringList names;
-        for (const Seen& s : seen)
-            names << s.className;
-        return names;
-    }
-
-private:
-    void poll()
-    {
-        if (m_pending)
-            return;
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        Seen s;
-        s.className = QString::fromLatin1(modal->metaObject()->className());
-        s.title = modal->windowTitle();
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            s.text = box->text();
-        seen << s;
-        if (m_steps.isEmpty()) {
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->done(0);
-            else
-                modal->close();
-            return;
-        }
-        m_pending = true;
-        Step step = m_steps.takeFirst();
-        QTimer::singleShot(0, this, [this, step, target = QPointer<QWidget>(modal)] {
-            m_pending = false;
-            if (target)
-                step(target);
-        });
-    }
-
-    QTimer m_timer;
-    QList<Step> m_steps;
-    bool m_pending = false;
-};
-
-// A message box's button, for a step to press.
-inline void press(QWidget* modal, QMessageBox::StandardButton which)
-{
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    QVERIFY2(box, modal ? modal->metaObject()->className() : "no modal window");
-    box->button(which)->click();
-}
+// The one answerer of modal windows and its press() (tests/support).
+using ModalDriving::ModalDriver;
+using ModalDriving::press;
 
 } // namespace DirectoryFixture

@@ -19,6 +19,20 @@
 
 #include <functional>
 
+// The rows of a directory grid's model, every one read as a user scrolling to
+// the end does.
+inline QList<DirectoryFixture::Row> gridRowsOf(DirectoryModel& model)
+{
+    while (model.canFetchMore())
+        model.fetchMore();
+    QList<DirectoryFixture::Row> rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const auto cell = [&](int c) { return model.data(model.index(r, c)).toString(); };
+        rows.append({cell(0), cell(1), cell(2), cell(3)});
+    }
+    return rows;
+}
+
 // A user at the phone directory of a running navigator: adds, changes and
 // deletes records through the grid's pop-up menu, the dialogs and the question
 // boxes, as a person does, answering every question Yes. An error the program
@@ -80,18 +94,7 @@ public:
     QString sortByName() { return perform("N4", nullptr); }
 
     // The rows of the grid, every one read as a user scrolling to the end does.
-    QList<Row> gridRows() const
-    {
-        DirectoryModel& model = m_view.model();
-        while (model.canFetchMore())
-            model.fetchMore();
-        QList<Row> rows;
-        for (int r = 0; r < model.rowCount(); ++r) {
-            const auto cell = [&](int c) { return model.data(model.index(r, c)).toString(); };
-            rows.append({cell(0), cell(1), cell(2), cell(3)});
-        }
-        return rows;
-    }
+    QList<Row> gridRows() const { return gridRowsOf(m_view.model()); }
 
     // Puts the grid's cursor on the record with this phone, as a click does.
     bool selectRecord(const QString& tel)
@@ -117,12 +120,12 @@ private:
             return QStringLiteral("no menu item ") + QLatin1String(item);
         QString error;
         bool submitted = false;
-        bool pending = false;
         bool done = false;
         QEventLoop loop;
-        QTimer answerer;
-        answerer.setInterval(0);
-        const auto answer = [&](QWidget* modal) {
+        // Every window that comes up, each from an event of its own, so that a
+        // window the answer opens is answered too.
+        ModalDriving::ModalDriver answerer;
+        answerer.otherwise = [&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
                     yes->click();
@@ -149,19 +152,6 @@ private:
                     dialog->reject();
             }
         };
-        QObject::connect(&answerer, &QTimer::timeout, &answerer, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (pending || !modal)
-                return;
-            // From an event of its own, so that a window the answer opens is
-            // answered too.
-            pending = true;
-            QTimer::singleShot(0, &answerer, [&, target = QPointer<QWidget>(modal)] {
-                pending = false;
-                if (target)
-                    answer(target);
-            });
-        });
         QTimer::singleShot(0, &answerer, [&] {
             struct Over {
                 bool& done;
@@ -178,7 +168,6 @@ private:
         giveUp.setSingleShot(true);
         QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
         giveUp.start(120000);
-        answerer.start();
         // The error box of an error that left the handler is shown before
         // the loop returns: it is answered too.
         loop.exec();

@@ -42,7 +42,7 @@ public:
     {
         m_previousDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
-        DirectoryFixture::DialogDriver driver;
+        ModalDriving::ModalDriver driver;
         if (startNavigator(*static_cast<NavigatorApplication*>(qApp), windows) != StartOutcome::Running)
             return QStringLiteral("the program did not start");
         if (!driver.seen.isEmpty())

@@ -15,7 +15,7 @@
 #include "DirectoryUser.h"
 #include "QuietOffscreen.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/NavigatorApplication.h"
 #include "app/NavigatorWindows.h"
 #include "app/Startup.h"

@@ -76,7 +76,7 @@ private slots:
     {
         action("N4")->trigger();
         const QString label = m_label3->text();
-        DialogDriver driver;
+        ModalDriver driver;
         driver.then([](QWidget* w) {
             auto* d = qobject_cast<TForm7*>(w);
             d->Edit1->setText(QStringLiteral("29999"));

@@ -9,7 +9,7 @@
 
 #include "directory/DirectoryModel.h"
 #include "directory/DirectoryStatement.h"
-#include "directory/RussianText.h"
+#include "base/RussianText.h"
 #include "directory/TableStore.h"
 
 #include <QTemporaryDir>

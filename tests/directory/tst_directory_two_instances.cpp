@@ -201,7 +201,7 @@ private slots:
         QString shown;
         QString released;
         QList<Row> afterRelease;
-        DialogDriver driver;
+        ModalDriver driver;
         // The error box: the user reads it; meanwhile the other program ends
         // its write.
         const auto errorBox = [&](QWidget* box) {

@@ -3,12 +3,13 @@
 // the delete question and "Поиск на карте", each operation with what it leaves
 // behind. The program is started once, in an application folder of the test's
 // own; each test writes the phone directory afresh and reopens it.
+#include "DirectoryUser.h"
 #include "NavigatorFixture.h"
 
 #include "base/AppTitle.h"
 #include "directory/DirectoryModel.h"
-#include "directory/RussianText.h"
-#include "directory/TrimmedText.h"
+#include "base/RussianText.h"
+#include "base/TrimmedText.h"
 #include "map/MapView.h"
 #include "map/StreetCatalogue.h"
 #include "map/StreetFinder.h"
@@ -152,7 +153,7 @@ private slots:
         QCOMPARE(onMap->toolTip(), QStringLiteral("Поиск на карте"));
         QCOMPARE(inTable->toolTip(), QStringLiteral("Поиск по таблице"));
         // "Поиск по таблице" opens the search dialog.
-        DialogDriver driver;
+        ModalDriver driver;
         inTable->click();
         QTRY_VERIFY(driver.idle());
         QCOMPARE(driver.classNames(), QStringList({"TForm2"}));
@@ -195,7 +196,7 @@ private slots:
     {
         const QList<Row> before = gridRows();
         form2().Edit2->setText(QStringLiteral("  иванов "));
-        DialogDriver driver;
+        ModalDriver driver;
         driver.then([](QWidget* w) { qobject_cast<TForm2*>(w)->Button3->click(); });
         action("N6")->trigger();
         QTRY_VERIFY(driver.idle());
@@ -291,7 +292,7 @@ private slots:
         f.ComboBox1->setEditText(QStringLiteral("Ленина"));
         f.Edit4->setText(QStringLiteral("5"));
         f.Edit5->setText(QStringLiteral("6"));
-        DialogDriver driver;
+        ModalDriver driver;
         QStringList seenTexts;
         driver.then([&](QWidget* w) {
             auto* d = qobject_cast<TForm2*>(w);
@@ -314,7 +315,7 @@ private slots:
     void searchKeys()
     {
         TForm2& f = form2();
-        DialogDriver driver;
+        ModalDriver driver;
         driver.then([](QWidget* w) {
             auto* d = qobject_cast<TForm2*>(w);
             d->Edit1->setText(QStringLiteral("214"));
@@ -415,7 +416,7 @@ private slots:
     {
         action("N4")->trigger();
         form7().Edit1->setText(QStringLiteral("left over"));
-        DialogDriver driver;
+        ModalDriver driver;
         QStringList atOpening;
         driver.then([&](QWidget* w) {
             auto* d = qobject_cast<TForm7*>(w);
@@ -502,7 +503,7 @@ private slots:
 
     void addKeysHaveNoMeaning()
     {
-        DialogDriver driver;
+        ModalDriver driver;
         driver.then([](QWidget* w) {
             auto* d = qobject_cast<TForm7*>(w);
             d->Edit1->setText(QStringLiteral("27777"));
@@ -543,7 +544,7 @@ private slots:
         reset({kTown[0], twin, twin, kTown[1]});
         const int second = rowWhere([&](const Row& r) { return r == twin; }, 2);
         selectRow(second);
-        DialogDriver driver;
+        ModalDriver driver;
         QStringList shown;
         driver.then([&](QWidget* w) {
             auto* d = qobject_cast<TForm9*>(w);
@@ -575,7 +576,7 @@ private slots:
     {
         action("N2")->trigger();
         m_answer = false;
-        DialogDriver driver;
+        ModalDriver driver;
         driver.then([](QWidget* w) {
             auto* d = qobject_cast<TForm9*>(w);
             d->Edit2->setText(QStringLiteral("Новое имя"));
@@ -598,7 +599,7 @@ private slots:
 
     void changeEnterAsksEscapeCancels()
     {
-        DialogDriver driver;
+        ModalDriver driver;
         driver.then([](QWidget* w) {
             auto* d = qobject_cast<TForm9*>(w);
             d->Edit4->setText(QStringLiteral("изменено клавишей"));
@@ -642,7 +643,7 @@ private slots:
     {
         m_view->confirm = &DirectoryView::askYesNo;
         selectRow(rowWhere([](const Row& r) { return r.tel == QLatin1String("23310"); }));
-        DialogDriver driver;
+        ModalDriver driver;
         driver.then([](QWidget* w) { press(w, QMessageBox::No); });
         action("N11")->trigger();
         QTRY_VERIFY(driver.idle());
@@ -691,7 +692,7 @@ private slots:
         f.setDirectory(m_view);
         f.Button1->click();
         QCOMPARE(m_label3->text(), QStringLiteral(" Выбрано 0 записей"));
-        DialogDriver driver;
+        ModalDriver driver;
         QStringList shown;
         driver.then([&](QWidget* w) {
             auto* d = qobject_cast<TForm9*>(w);
@@ -732,7 +733,7 @@ private slots:
 
         // With the query closed a record cannot be read: the change dialog is
         // emptied but not shown, and the delete question is not asked.
-        DialogDriver driver;
+        ModalDriver driver;
         form9().Edit1->setText(QStringLiteral("left over"));
         const QString closed = errorOf([&] { action("N9")->trigger(); });
         QVERIFY2(closed.contains(QStringLiteral("закрыт")), qPrintable(closed));
@@ -766,7 +767,7 @@ private slots:
     void errorIsShownAndTheAddDialogStaysOpen()
     {
         QCOMPARE(sqlExec(path(), QStringLiteral("alter table prdata rename to prdata_away")), QString());
-        DialogDriver driver;
+        ModalDriver driver;
         driver.then([](QWidget* w) {
             auto* d = qobject_cast<TForm7*>(w);
             d->Edit1->setText(QStringLiteral("28888"));
@@ -835,7 +836,7 @@ private slots:
 
         // Change it, with the text in the new values too.
         selectRow(rowWhere([&](const Row& r) { return r == stored; }));
-        DialogDriver driver;
+        ModalDriver driver;
         QString shownName;
         driver.then([&](QWidget* w) {
             auto* d = qobject_cast<TForm9*>(w);
@@ -944,18 +945,7 @@ private:
         };
     }
 
-    QList<Row> gridRows()
-    {
-        DirectoryModel& model = m_view->model();
-        while (model.canFetchMore())
-            model.fetchMore();
-        QList<Row> rows;
-        for (int r = 0; r < model.rowCount(); ++r) {
-            const auto cell = [&](int c) { return model.data(model.index(r, c)).toString(); };
-            rows.append({cell(0), cell(1), cell(2), cell(3)});
-        }
-        return rows;
-    }
+    QList<Row> gridRows() { return gridRowsOf(m_view->model()); }
 
     // The grid row of the nth (1-based) record that satisfies the predicate.
     int rowWhere(const std::function<bool(const Row&)>& predicate, int nth = 1)

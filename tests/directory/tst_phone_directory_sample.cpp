@@ -5,9 +5,9 @@
 #include "DirectoryFixture.h"
 
 #include "directory/DirectoryStatement.h"
-#include "directory/RussianText.h"
+#include "base/RussianText.h"
 #include "directory/StreetNameFromAddress.h"
-#include "directory/TrimmedText.h"
+#include "base/TrimmedText.h"
 #include "map/StreetCatalogue.h"
 
 #include <QProcess>

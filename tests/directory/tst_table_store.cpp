@@ -3,7 +3,7 @@
 #include "DirectoryFixture.h"
 
 #include "directory/DirectoryStatement.h"
-#include "directory/RussianText.h"
+#include "base/RussianText.h"
 #include "directory/TableStore.h"
 
 #include <QSqlError>

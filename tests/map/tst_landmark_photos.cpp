@@ -1,4 +1,4 @@
-#include "tests/app/ModalWatcher.h"
+#include "tests/support/ModalDriver.h"
 
 #include "base/AppError.h"
 #include "map/LandmarkPhotos.h"
@@ -31,7 +31,7 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(QStringList, opened);
         TForm5 window;
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         openLandmarksAt(window, QStringLiteral(TALV_APPDATA_DIR), m_table, point);
         QStringList captions;
         for (const QString& code : opened)
@@ -47,7 +47,7 @@ private slots:
         TForm5 window;
         QImage photo(400, 300, QImage::Format_RGB32);
         photo.fill(Qt::darkGreen);
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         window.showPhoto(photo, QStringLiteral("Аптека"));
         QCOMPARE(window.size(), QSize(400, 300));
         QCOMPARE(window.shownSize(), QSize(400, 300));
@@ -94,7 +94,7 @@ private slots:
         }
         TForm5 window;
         window.setWindowTitle(QStringLiteral("прежний"));
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         try {
             openLandmarksAt(window, dir.path(), m_table, QPoint(1930, 1880));
             QFAIL("no error");

@@ -1,4 +1,4 @@
-#include "tests/app/ModalWatcher.h"
+#include "tests/support/ModalDriver.h"
 
 #include "map/AndStretch.h"
 #include "map/MapControl.h"
@@ -99,11 +99,11 @@ private slots:
         bool openAtClosing = false;
         connect(m_form12.get(), &TForm12::previewClosed, this, [&] { openAtClosing = m_form12->isVisible(); });
 
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         QPageLayout::Orientation previewed = QPageLayout::Portrait;
         int pages = 0;
         bool setUpOpenDuringPreview = false;
-        watcher.onModal = [&](QWidget* modal) {
+        const auto inspect = [&](QWidget* modal) {
             auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
             if (!preview)
                 return;
@@ -116,6 +116,10 @@ private slots:
             QTest::qWait(100);
             QDir().mkpath(QStringLiteral("/tmp/print-shots"));
             preview->grab().save(QStringLiteral("/tmp/print-shots/%1.png").arg(shot));
+        };
+        watcher.otherwise = [&](QWidget* modal) {
+            inspect(modal);
+            ModalDriving::ModalDriver::closeAsTheUserDoes(modal);
         };
 
         auto* pressed = m_form12->findChild<QToolButton*>(button);
@@ -164,7 +168,7 @@ private slots:
         TForm12 alone;
         alone.attachMap(*m_view);
         QSignalSpy closed(&alone, &TForm12::previewClosed);
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         alone.show();
         alone.SpeedButton2Click();
         QCOMPARE(watcher.seen.size(), 1);

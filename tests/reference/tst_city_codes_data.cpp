@@ -1,4 +1,4 @@
-#include "reference/AlphabeticOrder.h"
+#include "base/AlphabeticOrder.h"
 #include "tools/reference/CityCodesConversion.h"
 #include "tools/reference/TsvFile.h"
 

@@ -1,5 +1,5 @@
 #include "ReferenceFixtures.h"
-#include "tests/app/ModalWatcher.h"
+#include "tests/support/ModalDriver.h"
 
 #include "base/AppError.h"
 #include "reference/CityCodesTable.h"
@@ -249,7 +249,7 @@ private slots:
         typeCode(form, QStringLiteral("48299"), confirmed);
         QCOMPARE(queryColumn(path, stored), QStringList{"48251"});
 
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         if (way == QLatin1String("close button")) {
             form.close();
         } else if (way == QLatin1String("Escape")) {
@@ -282,7 +282,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         typeCode(form, QStringLiteral("48299"), true);
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         form.close();
         QTRY_COMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].text, QStringLiteral("the codes are kept"));

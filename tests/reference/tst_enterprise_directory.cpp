@@ -1,5 +1,5 @@
 #include "ReferenceFixtures.h"
-#include "tests/app/ModalWatcher.h"
+#include "tests/support/ModalDriver.h"
 
 #include "base/AppError.h"
 #include "reference/EnterpriseTable.h"
@@ -208,7 +208,7 @@ private slots:
         TForm14 form(empty.path());
         QVERIFY_THROWS_EXCEPTION(AppError, form.showFromToolbar());
         QVERIFY(!form.isVisible());
-        ModalWatcher watcher;
+        ModalDriving::ModalDriver watcher;
         form.show();
         QTRY_COMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].text, QStringLiteral("unable to open database file"));

@@ -1,5 +1,5 @@
 #include "base/AppError.h"
-#include "reference/AlphabeticOrder.h"
+#include "base/AlphabeticOrder.h"
 #include "reference/PostalFinder.h"
 #include "reference/PostalTree.h"
 #include "reference/PostalTreeFile.h"

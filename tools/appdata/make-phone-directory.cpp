@@ -18,7 +18,7 @@
 // every record first. Only programs that know the collation can write to a
 // file with it (another SQLite tool refuses to, until it drops the index), so
 // the small sample goes without.
-#include "directory/RussianText.h"
+#include "base/RussianText.h"
 
 #include <sqlite3.h>
 

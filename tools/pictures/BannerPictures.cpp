@@ -1,7 +1,7 @@
 #include "WindowPictures.h"
 
 #include "PictureFonts.h"
-#include "app/MakerContacts.h"
+#include "base/MakerContacts.h"
 #include "base/AppError.h"
 
 #include <QLinearGradient>

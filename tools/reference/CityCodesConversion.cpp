@@ -1,7 +1,7 @@
 #include "CityCodesConversion.h"
 
 #include "TsvFile.h"
-#include "reference/AlphabeticOrder.h"
+#include "base/AlphabeticOrder.h"
 
 #include <QFile>
 #include <QMap>

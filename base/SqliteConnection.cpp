@@ -1,10 +1,12 @@
-#include "reference/SqliteConnection.h"
+#include "base/SqliteConnection.h"
 
 #include "base/AppError.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <QVariant>
 
 QString SqliteConnection::messageOf(const QSqlError& error)
 {
@@ -18,27 +20,42 @@ QString SqliteConnection::messageOf(const QSqlError& error)
 SqliteConnection::SqliteConnection(const QString& connectionName, const QString& filePath)
     : m_name(connectionName)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    // "mode=rw" refuses to create the file, so a missing table is an error. A
-    // file that may not be written (a read-only disc) is opened for reading,
-    // and a write then fails with the store's "readonly database".
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-    db.setDatabaseName(QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
-    if (!db.open()) {
-        const QString message = messageOf(db.lastError());
-        db = QSqlDatabase();
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        // "mode=rw" refuses to create the file, so a missing table is an error.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        db.setDatabaseName(QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
+        if (!db.open()) {
+            failure = messageOf(db.lastError());
+            if (failure.isEmpty())
+                failure = QStringLiteral("unable to open database file");
+        }
+    }
+    if (!failure.isEmpty()) {
         QSqlDatabase::removeDatabase(m_name);
-        throw AppError(message);
+        throw AppError(failure);
     }
 }
 
 SqliteConnection::~SqliteConnection()
 {
     {
-        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        QSqlDatabase db = database();
         db.close();
     }
     QSqlDatabase::removeDatabase(m_name);
+}
+
+sqlite3* SqliteConnection::handle() const
+{
+    const QSqlDatabase db = database();
+    if (!db.driver())
+        return nullptr;
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
 }
 
 void SqliteConnection::requireTable(const QString& table) const

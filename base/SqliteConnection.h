@@ -3,12 +3,16 @@
 #include <QSqlDatabase>
 #include <QString>
 
+struct sqlite3;
 class QSqlError;
 
-// A named connection to an existing SQLite table file, open for reading and
-// writing. The file must already exist: a missing table is the store's
-// "unable to open" error rather than a new empty file. Throws AppError with the
-// store's message when the file cannot be opened.
+// A named connection (SQLite through Qt's QSQLITE driver) to an existing table
+// file, open for reading and writing: the one opener of every table the
+// program keeps. The file must already exist: a missing table is the store's
+// "unable to open" error rather than a new empty file. A file that may not be
+// written (a read-only disc) is opened for reading, and a write then fails with
+// the store's "readonly database". Throws AppError with the store's message
+// when the file cannot be opened; the connection is then gone again.
 class SqliteConnection {
 public:
     SqliteConnection(const QString& connectionName, const QString& filePath);
@@ -17,6 +21,9 @@ public:
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
+    // The connection of the SQLite C API under the driver; null if the driver
+    // gives none.
+    sqlite3* handle() const;
 
     // Reads the table through once. A file that is not a table file, a damaged
     // or cut-off one, and one without the table then fail here, with the

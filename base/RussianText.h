@@ -24,10 +24,9 @@ int compare(QStringView a, QStringView b);
 // found without the collator where the texts differ in their letters, digits,
 // blanks or ASCII punctuation.
 int collateUtf8(QByteArrayView a, QByteArrayView b);
-// The like comparison of SQLite's "text like pattern", with case folded.
+// The like comparison of SQLite's "text like pattern", with case folded
+// (base/LetterCase.h).
 bool like(QStringView pattern, QStringView text);
-// Lower-case form used for the comparison of one character.
-char32_t fold(char32_t c);
 
 // Registers the collation and like() on the connection; returns an SQLite
 // result code (SQLITE_OK on success).

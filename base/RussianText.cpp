@@ -1,4 +1,6 @@
-#include "directory/RussianText.h"
+#include "base/RussianText.h"
+
+#include "base/LetterCase.h"
 
 #include <QChar>
 #include <QCollator>
@@ -191,7 +193,7 @@ void decodeFolded(const unsigned char* p, const unsigned char* end, Out&& out)
 {
     while (p < end) {
         const char32_t c = nextCodePoint(p, end);
-        out(c < 0x110000 ? fold(c) : c);
+        out(c < 0x110000 ? foldCase(c) : c);
     }
 }
 
@@ -328,19 +330,6 @@ void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
 }
 
 } // namespace
-
-char32_t fold(char32_t c)
-{
-    if (c < 0x80)
-        return c >= 'A' && c <= 'Z' ? c + 32 : c;
-    if (c >= 0x410 && c <= 0x42F) // А to Я
-        return c + 0x20;
-    if (c >= 0x430 && c <= 0x45F) // а to я, ѐ to џ
-        return c;
-    if (c >= 0x400 && c <= 0x40F) // Ѐ to Џ, Ё among them
-        return c + 0x50;
-    return QChar::toCaseFolded(c);
-}
 
 int compare(QStringView a, QStringView b)
 {
