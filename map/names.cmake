@@ -1,0 +1,4 @@
+# The town model's reading, shared by the renderer of the town's pictures
+# (tools/town) and by the map, which reads the street centre lines from it.
+add_library(talv_town_model STATIC TownModel.cpp TownModel.h ModelPoint.h)
+target_link_libraries(talv_town_model PUBLIC talv_base Qt6::Core)
