@@ -2,3 +2,9 @@
 # (tools/town) and by the map, which reads the street centre lines from it.
 add_library(talv_town_model STATIC TownModel.cpp TownModel.h ModelPoint.h)
 target_link_libraries(talv_town_model PUBLIC talv_base Qt6::Core)
+
+# What the map names under the mouse: the street at a map point.
+target_sources(talv_map PRIVATE
+  StreetAtPoint.cpp StreetAtPoint.h
+)
+target_link_libraries(talv_map PUBLIC talv_town_model)
