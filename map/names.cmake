@@ -3,8 +3,11 @@
 add_library(talv_town_model STATIC TownModel.cpp TownModel.h ModelPoint.h)
 target_link_libraries(talv_town_model PUBLIC talv_base Qt6::Core)
 
-# What the map names under the mouse: the street at a map point.
+# What the map names under the mouse: the street at a map point, the texts of
+# the map's tool tips, and the map point under a point of the whole-map picture.
 target_sources(talv_map PRIVATE
+  MapToolTip.cpp MapToolTip.h
   StreetAtPoint.cpp StreetAtPoint.h
+  WholeMapPoint.cpp WholeMapPoint.h
 )
 target_link_libraries(talv_map PUBLIC talv_town_model)

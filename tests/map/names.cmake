@@ -5,3 +5,4 @@ talv_add_test(tst_street_at_point
   LIBS talv_map)
 target_include_directories(tst_street_at_point PRIVATE ${CMAKE_SOURCE_DIR}/tools/town)
 target_compile_definitions(tst_street_at_point PRIVATE TALV_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+talv_add_test(tst_map_tool_tip SOURCES tst_map_tool_tip.cpp LIBS talv_map)
