@@ -331,6 +331,10 @@ void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
 
 char32_t fold(char32_t c)
 {
+    // Ё and ё are searched as Е: a name typed without the dots finds one
+    // written with them, and the other way round.
+    if (c == 0x401 || c == 0x451)
+        return 0x435;
     if (c < 0x80)
         return c >= 'A' && c <= 'Z' ? c + 32 : c;
     if (c >= 0x410 && c <= 0x42F) // А to Я
