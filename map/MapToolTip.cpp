@@ -9,8 +9,6 @@
 
 #include <limits>
 
-namespace {
-
 const StreetRow* catalogueRow(const StreetCatalogue& catalogue, int street)
 {
     for (const StreetRow& row : catalogue.rows()) {
@@ -19,8 +17,6 @@ const StreetRow* catalogueRow(const StreetCatalogue& catalogue, int street)
     }
     return nullptr;
 }
-
-} // namespace
 
 QString labelKind(const QString& labelText)
 {

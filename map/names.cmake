@@ -4,8 +4,10 @@ add_library(talv_town_model STATIC TownModel.cpp TownModel.h ModelPoint.h)
 target_link_libraries(talv_town_model PUBLIC talv_base Qt6::Core)
 
 # What the map names under the mouse: the street at a map point, the texts of
-# the map's tool tips, and the map point under a point of the whole-map picture.
+# the map's tool tips, the map point under a point of the whole-map picture,
+# and the control's tool tips and double clicks on streets.
 target_sources(talv_map PRIVATE
+  MapPointNames.cpp MapPointNames.h
   MapToolTip.cpp MapToolTip.h
   StreetAtPoint.cpp StreetAtPoint.h
   WholeMapPoint.cpp WholeMapPoint.h
