@@ -9,6 +9,7 @@
 #include <cstring>
 
 void registerMapBenchmarks();
+void registerNamesBenchmarks();
 void registerReferenceBenchmarks();
 void registerDirectoryBenchmarks();
 void registerStartupRows();
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     registerMapBenchmarks();
+    registerNamesBenchmarks();
     registerReferenceBenchmarks();
     registerDirectoryBenchmarks();
     registerStartupRows();
