@@ -125,12 +125,7 @@ private slots:
 
     // --- A double click on the map -------------------------------------------
 
-    void doubleClickOnAStreet_data()
-    {
-        QTest::addColumn<bool>("fullScale");
-        QTest::newRow("full scale") << true;
-        QTest::newRow("whole map") << false;
-    }
+    void doubleClickOnAStreet_data() { bothViews(); }
     void doubleClickOnAStreet()
     {
         QFETCH(bool, fullScale);
@@ -163,12 +158,7 @@ private slots:
 
     // A double click on no street does what its two clicks do: nothing that
     // stays, in either view.
-    void doubleClickOnNoStreet_data()
-    {
-        QTest::addColumn<bool>("fullScale");
-        QTest::newRow("full scale") << true;
-        QTest::newRow("whole map") << false;
-    }
+    void doubleClickOnNoStreet_data() { bothViews(); }
     void doubleClickOnNoStreet()
     {
         QFETCH(bool, fullScale);
@@ -214,6 +204,13 @@ private slots:
     }
 
 private:
+    static void bothViews()
+    {
+        QTest::addColumn<bool>("fullScale");
+        QTest::newRow("full scale") << true;
+        QTest::newRow("whole map") << false;
+    }
+
     // Shows the full-scale view with the map point at kInView; the control's
     // point of the map point.
     QPoint showFullScale(QPoint mapPoint)
