@@ -6,6 +6,7 @@
 #include "map/MapView.h"
 #include "map/WholeMapPoint.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -83,8 +84,16 @@ bool MapPointNames::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         m_pendingStreet = mouse->button() == Qt::LeftButton ? streetAt(mouse->position().toPoint()) : 0;
+        m_pendingAt = mouse->position().toPoint();
         break;
     }
+    case QEvent::MouseMove:
+        // A second press that goes on as a drag is a drag, not a double click.
+        if (m_pendingStreet != 0
+            && (static_cast<QMouseEvent*>(event)->position().toPoint() - m_pendingAt).manhattanLength()
+                >= QApplication::startDragDistance())
+            m_pendingStreet = 0;
+        break;
     default:
         break;
     }

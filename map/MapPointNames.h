@@ -60,4 +60,5 @@ private:
     const LandmarkTable m_noLandmarks;
     // The street of a double click whose release has not come yet.
     int m_pendingStreet = 0;
+    QPoint m_pendingAt;
 };

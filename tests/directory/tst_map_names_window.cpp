@@ -181,6 +181,23 @@ private slots:
         QCOMPARE(m_app.label3->text(), count);
     }
 
+    // A double click whose second press goes on as a drag is a drag: the view
+    // follows the mouse and no street is looked up.
+    void doubleClickThatDrags()
+    {
+        m_main->streetFinder()->GoToStreet(QStringLiteral("Мира"));
+        const QPoint at = showFullScale(kOnLenina);
+        const QPoint origin = m_main->mapView().viewOrigin();
+        QTest::mousePress(m_control, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(m_control, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(m_control, Qt::LeftButton, {}, at);
+        QTest::mouseMove(m_control, at + QPoint(40, 0));
+        QTest::mouseRelease(m_control, Qt::LeftButton, {}, at + QPoint(40, 0));
+        QCOMPARE(m_main->streetFinder()->highlightedStreet(), 38);
+        QCOMPARE(m_main->mapView().viewOrigin(), origin - QPoint(40, 0));
+        QCOMPARE(m_app.windows.form2->ComboBox1->currentText(), QString());
+    }
+
     // --- A double click on the grid ------------------------------------------
 
     void doubleClickOnAGridRow()
