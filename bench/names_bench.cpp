@@ -50,8 +50,8 @@ void StreetAtPointLoad(benchmark::State& state)
 
 void registerNamesBenchmarks()
 {
-    withMedian(benchmark::RegisterBenchmark("StreetAtPointLookup", StreetAtPointLookup));
-    withMedian(benchmark::RegisterBenchmark("StreetAtPointLoad", StreetAtPointLoad));
+    addBenchmark("StreetAtPointLookup", StreetAtPointLookup);
+    addBenchmark("StreetAtPointLoad", StreetAtPointLoad);
 
     BenchTable& t = BenchTable::instance();
     // PresentViewport is registered with the map's figures.
