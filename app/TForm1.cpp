@@ -71,6 +71,7 @@ void TForm1::createControls()
 
     createStreetFinder();
     createDirectoryGrid();
+    connectGridDoubleClick();
     createBanners();
 
     // The timers are children of the window so that they can be found by name.
@@ -144,6 +145,7 @@ void TForm1::buildStartupSequence()
         m_streets = std::make_unique<StreetFinder>(*m_mapView, StreetCatalogue::load(), StreetLabelTable::load());
         m_streets->drawAllLabels();
     });
+    m_startup.add(QStringLiteral("names under the mouse"), [this] { createMapNames(); });
     m_startup.add(QStringLiteral("street list"), [this] { FillStreetList(*m_listBox1); });
     m_startup.add(QStringLiteral("highlighted street"), [this] { m_streets->setHighlightedStreet(0); });
     m_startup.add(QStringLiteral("landmark markers"), [this] {

@@ -13,9 +13,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QModelIndex;
 class QTableView;
 class QToolButton;
 class MapControl;
+class MapPointNames;
 class MapView;
 class PlanControl;
 class StreetFinder;
@@ -51,6 +53,8 @@ public:
     MapView& mapView() { return *m_mapView; }
     MapControl& mapControl() { return *m_image1; }
     StreetFinder* streetFinder() { return m_streets.get(); }
+    // The map's tool tips and double clicks; null before the street labels step.
+    MapPointNames* mapNames() const { return m_mapNames; }
 
     // Refreshes the full-scale view after a window that covered it has gone.
     void RepaintViewport();
@@ -150,6 +154,18 @@ private:
     // DirectoryQuery with the store, the grid's model, the count and the sort
     // marks (directory/DirectoryView.h); a child of the window named "Query1".
     class DirectoryView* m_directory = nullptr;
+
+    // --- Names under the mouse (TForm1MapNames.cpp) --------------------------
+    // The start-up step after the street labels: the street lookup and the
+    // map's tool tips.
+    void createMapNames();
+    // A grid row's double click does what "Поиск на карте" does for it.
+    void connectGridDoubleClick();
+    // A double click on a street: "Найти" for it and the records on it.
+    void Image1DblClick(int street);
+    void DBGrid1DblClick(const QModelIndex& row);
+
+    MapPointNames* m_mapNames = nullptr;
 
     // --- About window and banners (TForm1Extras.cpp) ------------------------
     void createBanners();

@@ -187,13 +187,21 @@ int collate(void*, int sizeA, const void* a, int sizeB, const void* b)
 // "_" in a compiled pattern: any one character.
 constexpr char32_t kAnyOne = 0xFFFFFFFEu;
 
+// A character as the directory's search compares it: case folded, and Ё and ё
+// searched as е, so that a name typed without the dots finds one written with
+// them and the other way round. The street list's selection folds case alone.
+inline char32_t searchFold(char32_t c)
+{
+    return c == 0x401 || c == 0x451 ? char32_t(0x435) : foldCase(c);
+}
+
 // Decodes UTF-8 into folded code points (nextCodePoint for what is malformed).
 template <typename Out>
 void decodeFolded(const unsigned char* p, const unsigned char* end, Out&& out)
 {
     while (p < end) {
         const char32_t c = nextCodePoint(p, end);
-        out(c < 0x110000 ? foldCase(c) : c);
+        out(c < 0x110000 ? searchFold(c) : c);
     }
 }
 

@@ -10,8 +10,9 @@ struct sqlite3;
 //   Russian alphabetical order of QCollator for the Russian locale, case
 //   ignored, Ё beside Е;
 // - the like() of SQLite replaced by one that ignores case for Cyrillic as well
-//   as Latin letters ("иванов" finds "Иванов"), keeping "%" and "_" as the
-//   wildcards and taking no escape character unless an ESCAPE clause names one.
+//   as Latin letters ("иванов" finds "Иванов") and takes Ё and ё for Е and е
+//   ("Ковалев" finds "Ковалёв"), keeping "%" and "_" as the wildcards and
+//   taking no escape character unless an ESCAPE clause names one.
 // They work on any SQLite connection, so that a benchmark can register the same
 // rules on a connection of the sqlite3 C API.
 namespace RussianText {
@@ -25,7 +26,7 @@ int compare(QStringView a, QStringView b);
 // blanks or ASCII punctuation.
 int collateUtf8(QByteArrayView a, QByteArrayView b);
 // The like comparison of SQLite's "text like pattern", with case folded
-// (base/LetterCase.h).
+// (base/LetterCase.h) and the dots of ё folded: ё and Ё compare as е.
 bool like(QStringView pattern, QStringView text);
 
 // Registers the collation and like() on the connection; returns an SQLite

@@ -10,6 +10,7 @@
 #include <cstring>
 
 void registerMapBenchmarks();
+void registerNamesBenchmarks();
 void registerReferenceBenchmarks();
 void registerDirectoryBenchmarks();
 void registerStartupRows();
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     registerMapBenchmarks();
+    registerNamesBenchmarks();
     registerReferenceBenchmarks();
     registerDirectoryBenchmarks();
     registerStartupRows();

@@ -94,6 +94,15 @@ void TForm2::Button1Click()
     accept();
 }
 
+void TForm2::searchStreet(DirectoryView& directory, const QString& street)
+{
+    Button2Click();
+    ComboBox1->setEditText(street);
+    m_directory = &directory;
+    m_directory->ReloadDirectory(DirectoryStatements::search(phoneText(), nameText(), streetText()));
+    m_directory->ShowRecordCount();
+}
+
 void TForm2::Button2Click()
 {
     Edit1->clear();

@@ -45,6 +45,9 @@ public:
 
     // "Ок": reopens the grid with the search statement and shows the count.
     void Button1Click();
+    // The search for the records on a street, as "Очистить", the street typed
+    // into its field and "Ок" make it, without showing the dialog.
+    void searchStreet(DirectoryView& directory, const QString& street);
     // "Очистить": empties the fields; the dialog stays open.
     void Button2Click();
     // "Отмена": closes the dialog.

@@ -260,7 +260,9 @@ private slots:
         QTest::addColumn<QStringList>("fio");
         QTest::newRow("all empty") << "" << "" << "" << column(kTown, 1);
         QTest::newRow("capitals find small letters") << "" << "ИВАНОВ" << "" << QStringList({"Иванов И.И.", "иванова т.п."});
-        QTest::newRow("Ё finds ё") << "" << "ёлкин" << "" << QStringList({"Ёлкин С.С."});
+        QTest::newRow("Ё finds ё and е") << "" << "ЁЛКИН" << "" << QStringList({"Ёлкин С.С.", "Елкин А.А."});
+        QTest::newRow("е finds ё") << "" << "Ковалев" << "" << QStringList({"Ковалёв Н.Г."});
+        QTest::newRow("ё finds е") << "" << "ёлкин а" << "" << QStringList({"Елкин А.А."});
         QTest::newRow("street inside a longer text") << "" << "" << "ленина" << QStringList({"Иванов И.И.", "Аптека №1", "Елкин А.А."});
         QTest::newRow("percent sign") << "2%5" << "" << "" << QStringList({"Иванов И.И.", "Ёлкин С.С."});
         QTest::newRow("underscore") << "2_0" << "" << "" << QStringList({"Сидоренко В.П.", "Ёлкин С.С.", "Елкин А.А."});

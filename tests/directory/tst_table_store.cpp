@@ -154,7 +154,12 @@ private slots:
         QTest::newRow("lower finds capital") << "%иванов%" << "Иванов И.И." << true;
         QTest::newRow("capital finds lower") << "%ИВАНОВ%" << "иванов" << true;
         QTest::newRow("Ё folds to ё") << "%ёлкин%" << "ЁЛКИН" << true;
-        QTest::newRow("е is not ё") << "%елкин%" << "Ёлкин" << false;
+        QTest::newRow("е finds ё") << "%ковалев%" << "Ковалёв Н.Г." << true;
+        QTest::newRow("ё finds е") << "%ковалёв%" << "Ковалев" << true;
+        QTest::newRow("Е finds Ё") << "Елкин" << "Ёлкин" << true;
+        QTest::newRow("Ё finds Е") << "ЁЛКИН" << "елкин" << true;
+        QTest::newRow("ё is still one letter") << "%ковалёв%" << "Ковалиев" << false;
+        QTest::newRow("ё is not э") << "%ёлкин%" << "Элкин" << false;
         QTest::newRow("Latin") << "%abc%" << "xABCx" << true;
         QTest::newRow("Ukrainian letters") << "%ї%" << "Ї" << true;
         QTest::newRow("underscore is one character") << "a_c" << "aЖc" << true;

@@ -49,6 +49,8 @@ private slots:
         QTest::newRow("capital letter") << "name" << "Т" << QStringList{"Тверская область", "Тверь", "Торжок"};
         QTest::newRow("small letter selects other rows") << "name" << "т" << QStringList{"тверской посёлок"};
         QTest::newRow("longer prefix") << "name" << "Твер" << QStringList{"Тверская область", "Тверь"};
+        QTest::newRow("е is not ё") << "name" << "тверской посе" << QStringList{};
+        QTest::newRow("ё is ё") << "name" << "тверской посё" << QStringList{"тверской посёлок"};
         QTest::newRow("empty field shows all") << "name" << "" << all;
         QTest::newRow("blanks only show all") << "name" << "   " << all;
         QTest::newRow("control characters count as blanks") << "name" << " \t\x01" << all;

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "map/ModelPoint.h"
+
 #include <cstdint>
 #include <vector>
-
-// A point of the town model: map pixels, x to the right, y downwards. Whole
-// numbers are pixel corners, so the centre of pixel (i, j) is (i + 0.5, j + 0.5).
-struct ModelPoint {
-    int x = 0;
-    int y = 0;
-};
 
 // An 8-bit colour-index picture with the few drawing primitives the town needs.
 // Everything is filled by pixel centres, without antialiasing, so that the same

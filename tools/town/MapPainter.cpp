@@ -1,7 +1,7 @@
 #include "MapPainter.h"
 
 #include "BmpFile.h"
-#include "TownModel.h"
+#include "map/TownModel.h"
 
 #include <cmath>
 

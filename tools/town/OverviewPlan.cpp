@@ -2,7 +2,7 @@
 
 #include "IndexedCanvas.h"
 #include "MapPainter.h"
-#include "TownModel.h"
+#include "map/TownModel.h"
 
 #include <algorithm>
 #include <cmath>

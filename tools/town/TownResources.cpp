@@ -13,5 +13,7 @@ QStringList townResourcePaths()
         QStringLiteral(":/data/streets/combo-list.txt"),
         QStringLiteral(":/data/landmarks/markers.tsv"),
         QStringLiteral(":/data/landmarks/landmarks.tsv"),
+        QStringLiteral(":/data/town/streets.txt"),
+        QStringLiteral(":/data/town/buildings.txt"),
     };
 }

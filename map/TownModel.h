@@ -1,13 +1,16 @@
 #pragma once
 
-#include "IndexedCanvas.h"
+#include "map/ModelPoint.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
-// The town as the files under data/town describe it. Each item is one line:
+// The town as the files under data/town describe it: the renderer of the town's
+// pictures draws it, and the map program reads its streets to name the street
+// under the mouse. Each item is one line:
 //
 //   <layer> [parameters] : x,y x,y ...
 //
@@ -43,3 +46,5 @@ struct TownModel {
 // Reads the model files in the given order; throws AppError naming the file and
 // line of the first malformed item.
 TownModel readTownModel(const QStringList& files);
+// Reads one model file's text, named in messages as `name`.
+TownModel parseTownModel(const QByteArray& utf8, const QString& name);

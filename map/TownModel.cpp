@@ -1,4 +1,4 @@
-#include "TownModel.h"
+#include "map/TownModel.h"
 
 #include "base/AppError.h"
 
@@ -109,41 +109,56 @@ std::vector<const TownItem*> TownModel::layer(TownLayer which) const
     return result;
 }
 
+namespace {
+
+void appendItems(TownModel& model, const QByteArray& utf8, const QString& name)
+{
+    QTextStream in(utf8);
+    in.setEncoding(QStringConverter::Utf8);
+    TownItem item;
+    bool open = false;
+    for (int lineNumber = 1; !in.atEnd(); ++lineNumber) {
+        QString line = in.readLine();
+        const qsizetype hash = line.indexOf(QLatin1Char('#'));
+        if (hash >= 0)
+            line.truncate(hash);
+        if (line.trimmed().isEmpty())
+            continue;
+        const QString where = QStringLiteral("%1:%2").arg(name).arg(lineNumber);
+        if (line.front().isSpace()) {
+            if (!open)
+                fail(where, QStringLiteral("continuation line without an item"));
+            readPoints(line, where, item.points);
+            continue;
+        }
+        finish(model, item, open);
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            fail(where, QStringLiteral("missing ':' after the layer"));
+        item = startItem(line.left(colon), where);
+        open = true;
+        readPoints(line.mid(colon + 1), where, item.points);
+    }
+    finish(model, item, open);
+}
+
+}  // namespace
+
 TownModel readTownModel(const QStringList& files)
 {
     TownModel model;
     for (const QString& path : files) {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        if (!file.open(QIODevice::ReadOnly))
             throw AppError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-        QTextStream in(&file);
-        in.setEncoding(QStringConverter::Utf8);
-        const QString name = QFileInfo(path).fileName();
-        TownItem item;
-        bool open = false;
-        for (int lineNumber = 1; !in.atEnd(); ++lineNumber) {
-            QString line = in.readLine();
-            const qsizetype hash = line.indexOf(QLatin1Char('#'));
-            if (hash >= 0)
-                line.truncate(hash);
-            if (line.trimmed().isEmpty())
-                continue;
-            const QString where = QStringLiteral("%1:%2").arg(name).arg(lineNumber);
-            if (line.front().isSpace()) {
-                if (!open)
-                    fail(where, QStringLiteral("continuation line without an item"));
-                readPoints(line, where, item.points);
-                continue;
-            }
-            finish(model, item, open);
-            const qsizetype colon = line.indexOf(QLatin1Char(':'));
-            if (colon < 0)
-                fail(where, QStringLiteral("missing ':' after the layer"));
-            item = startItem(line.left(colon), where);
-            open = true;
-            readPoints(line.mid(colon + 1), where, item.points);
-        }
-        finish(model, item, open);
+        appendItems(model, file.readAll(), QFileInfo(path).fileName());
     }
+    return model;
+}
+
+TownModel parseTownModel(const QByteArray& utf8, const QString& name)
+{
+    TownModel model;
+    appendItems(model, utf8, name);
     return model;
 }

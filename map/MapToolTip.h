@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class LandmarkTable;
+class StreetAtPoint;
+class StreetCatalogue;
+class StreetLabelTable;
+struct StreetRow;
+
+// The catalogue's row of a street number, or null.
+const StreetRow* catalogueRow(const StreetCatalogue& catalogue, int street);
+
+// The kind word a label text begins with after its leading spaces: "ул.",
+// "пер." or "просп."; empty for a label without a kind (the highway, the
+// industrial zone, the second piece of a split label).
+QString labelKind(const QString& labelText);
+
+// A street named as its labels name it: the kind, a space and the name from the
+// catalogue ("ул. Ленина", "пер. 50 лет Октября"), or the name alone for a
+// street whose labels carry no kind ("Буденовское шоссе", "Восточная
+// промзона"). The kind is the one of the street's labelled placement nearest to
+// the point `near`, so that a street labelled with two kinds (the avenue part
+// and the lane part of Строителей) is named as the label close by says. Empty
+// for a number the catalogue does not know.
+QString streetCaption(int street, QPoint near, const StreetCatalogue& catalogue, const StreetLabelTable& labels);
+
+// The captions of the landmarks whose hot spots hold the map point, one a line,
+// in the order in which a right click there opens their photos; empty outside
+// every hot spot.
+QString landmarkCaptionsAt(QPoint mapPoint, const LandmarkTable& landmarks);
+
+// The tables the map's tool tip reads, all built once at start-up.
+struct MapToolTipTables {
+    const StreetAtPoint& streets;
+    const StreetCatalogue& catalogue;
+    const StreetLabelTable& labels;
+    const LandmarkTable& landmarks;
+};
+
+// The text of the map's tool tip at a map point. In the full-scale view a point
+// in a landmark's hot spot gives the landmark's caption (its marker is what lies
+// there, and a right click opens its photo); any other point gives the street
+// under it. Empty over a block, a park, water, open ground or beyond the map.
+QString mapToolTipAt(QPoint mapPoint, bool fullScale, const MapToolTipTables& tables);

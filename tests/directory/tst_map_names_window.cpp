@@ -1,0 +1,291 @@
+// The names under the mouse in the running program: the map's tool tips in
+// both ways of showing the map, a double click on a street that shows it and
+// lists its people, a double click on no street, and a double click on a row
+// of the directory grid.
+#include "NavigatorFixture.h"
+
+#include "directory/DirectoryModel.h"
+#include "directory/TForm2.h"
+#include "map/LandmarkTable.h"
+#include "map/MapControl.h"
+#include "map/MapPointNames.h"
+#include "map/MapView.h"
+#include "map/StreetAtPoint.h"
+#include "map/StreetCatalogue.h"
+#include "map/StreetFinder.h"
+#include "map/WholeMapPoint.h"
+
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolTip>
+#include <QtTest>
+
+using namespace DirectoryFixture;
+
+namespace {
+
+const QList<Row> kTown = {
+    {"21455", "Иванов И.И.", "Ленина 25 кв 3", ""},
+    {"23310", "Петрова А.С.", "Мира 12", "врач"},
+    {"24488", "Аптека №1", "Ленина 40", "круглосуточно"},
+    {"21102", "Ковалёв Н.Г.", "Привокзальная 3", ""},
+    {"26002", "Елкин А.А.", "ул. Ленина 5", ""},
+};
+
+// Map points the tables of the town put on Ленина, on a block and in the hot
+// spot of landmark 04.
+constexpr QPoint kOnLenina(1300, 1793);
+constexpr QPoint kOnBlock(1250, 1700);
+constexpr QPoint kInHotSpot04(1890, 1470);
+// Where the map point stands in the full-scale view.
+constexpr QPoint kInView(200, 150);
+
+// What a window system sends for a double click: press, release, the double
+// click, release.
+void doubleClick(QWidget* widget, QPoint at)
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+class TestMapNamesWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_app.prepare(QStringLiteral(TALV_APPDATA_DIR), kTown));
+        QCOMPARE(m_app.start(), QString());
+        m_main = m_app.main;
+        m_view = m_app.view;
+        m_control = &m_main->mapControl();
+        QVERIFY(m_main->mapNames());
+        const MapBitmap& map = m_main->mapView().mapBitmap();
+        m_mapSize = QSize(map.width(), map.height());
+        m_streets = StreetAtPoint::load(m_mapSize);
+    }
+
+    void init()
+    {
+        writeDirectory(m_app.prdata(), kTown);
+        m_view->OpenDirectory(m_app.folder());
+        m_view->SetSortMark(SortField::None);
+        m_app.windows.form2->Button2Click();
+        QToolTip::hideText();
+    }
+
+    // --- Tool tips ----------------------------------------------------------
+
+    void toolTips_data()
+    {
+        QTest::addColumn<bool>("fullScale");
+        QTest::addColumn<QPoint>("mapPoint");
+        QTest::addColumn<QString>("text");
+        const LandmarkTable landmarks = LandmarkTable::load();
+        const QString culture = landmarks.hitsAt(kInHotSpot04).empty() ? QString()
+                                                                       : landmarks.hitsAt(kInHotSpot04).front()->caption;
+        QVERIFY(!culture.isEmpty());
+        QTest::newRow("full scale: street") << true << kOnLenina << "ул. Ленина";
+        QTest::newRow("full scale: block") << true << kOnBlock << "";
+        QTest::newRow("full scale: landmark") << true << kInHotSpot04 << culture;
+        QTest::newRow("whole map: street") << false << kOnLenina << "ул. Ленина";
+        QTest::newRow("whole map: block") << false << kOnBlock << "";
+    }
+    void toolTips()
+    {
+        QFETCH(bool, fullScale);
+        QFETCH(QPoint, mapPoint);
+        QFETCH(QString, text);
+        const QPoint at = fullScale ? showFullScale(mapPoint) : showWholeMap(mapPoint);
+        QHelpEvent help(QEvent::ToolTip, at, m_control->mapToGlobal(at));
+        QApplication::sendEvent(m_control, &help);
+        if (text.isEmpty()) {
+            QTRY_VERIFY(!QToolTip::isVisible());
+        } else {
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), text);
+        }
+    }
+
+    // Over a landmark in the whole-map view the tool tip names what lies
+    // under the marker, not the landmark.
+    void noLandmarkInTheWholeMap()
+    {
+        const QPoint at = showWholeMap(kInHotSpot04);
+        const std::optional<QPoint> mapPoint = m_main->mapNames()->mapPointAt(at);
+        QVERIFY(mapPoint);
+        QCOMPARE(m_main->mapNames()->toolTipAt(at).isEmpty(), m_streets.streetAt(*mapPoint) == 0);
+        QVERIFY(!m_main->mapNames()->toolTipAt(at).contains(QStringLiteral("Дом Культуры")));
+    }
+
+    // --- A double click on the map -------------------------------------------
+
+    void doubleClickOnAStreet_data() { bothViews(); }
+    void doubleClickOnAStreet()
+    {
+        QFETCH(bool, fullScale);
+        TForm2& f = *m_app.windows.form2;
+        f.Edit1->setText(QStringLiteral("214"));
+        f.Edit2->setText(QStringLiteral("Иванов"));
+        f.ComboBox1->setEditText(QStringLiteral("Мира"));
+        m_main->streetFinder()->GoToStreet(QStringLiteral("Мира"));
+        const QPoint at = fullScale ? showFullScale(kOnLenina) : showWholeMap(kOnLenina);
+
+        doubleClick(m_control, at);
+
+        // What "Найти" does for Ленина.
+        QVERIFY(m_main->mapView().detailMode());
+        QCOMPARE(m_main->streetFinder()->highlightedStreet(), 2);
+        QCOMPARE(m_main->mapView().viewOrigin(), QPoint(1319, 1540));
+        QVERIFY(m_control->showsPiece());
+        QCOMPARE(m_control->presentedOrigin(), QPoint(1319, 1540));
+        // The search with the street alone.
+        QCOMPARE(f.Edit1->text(), QString());
+        QCOMPARE(f.Edit2->text(), QString());
+        QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("Ленина"));
+        QCOMPARE(column(1), QStringList({"Иванов И.И.", "Аптека №1", "Елкин А.А."}));
+        QCOMPARE(m_app.label3->text(), QStringLiteral(" Выбрано 3 записей"));
+        // The next sort keeps the filter and leaves the count.
+        m_app.action("N2")->trigger();
+        QCOMPARE(column(0), QStringList({"21455", "24488", "26002"}));
+        QCOMPARE(m_app.label3->text(), QStringLiteral(" Выбрано 3 записей"));
+    }
+
+    // A double click on no street does what its two clicks do: nothing that
+    // stays, in either view.
+    void doubleClickOnNoStreet_data() { bothViews(); }
+    void doubleClickOnNoStreet()
+    {
+        QFETCH(bool, fullScale);
+        TForm2& f = *m_app.windows.form2;
+        f.Edit2->setText(QStringLiteral("Иванов"));
+        m_main->streetFinder()->GoToStreet(QStringLiteral("Мира"));
+        const QPoint at = fullScale ? showFullScale(kOnBlock) : showWholeMap(kOnBlock);
+        const QPoint origin = m_main->mapView().viewOrigin();
+        const QString count = m_app.label3->text();
+
+        doubleClick(m_control, at);
+
+        QCOMPARE(m_main->mapView().detailMode(), fullScale);
+        QCOMPARE(m_control->showsPiece(), fullScale);
+        QCOMPARE(m_main->mapView().viewOrigin(), origin);
+        QCOMPARE(m_main->streetFinder()->highlightedStreet(), 38);
+        QCOMPARE(f.Edit2->text(), QStringLiteral("Иванов"));
+        QCOMPARE(f.ComboBox1->currentText(), QString());
+        QCOMPARE(column(1).size(), kTown.size());
+        QCOMPARE(m_app.label3->text(), count);
+    }
+
+    // A double click whose second press goes on as a drag is a drag: the view
+    // follows the mouse and no street is looked up.
+    void doubleClickThatDrags()
+    {
+        m_main->streetFinder()->GoToStreet(QStringLiteral("Мира"));
+        const QPoint at = showFullScale(kOnLenina);
+        const QPoint origin = m_main->mapView().viewOrigin();
+        QTest::mousePress(m_control, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(m_control, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(m_control, Qt::LeftButton, {}, at);
+        QTest::mouseMove(m_control, at + QPoint(40, 0));
+        QTest::mouseRelease(m_control, Qt::LeftButton, {}, at + QPoint(40, 0));
+        QCOMPARE(m_main->streetFinder()->highlightedStreet(), 38);
+        QCOMPARE(m_main->mapView().viewOrigin(), origin - QPoint(40, 0));
+        QCOMPARE(m_app.windows.form2->ComboBox1->currentText(), QString());
+    }
+
+    // --- A double click on the grid ------------------------------------------
+
+    void doubleClickOnAGridRow()
+    {
+        m_main->streetFinder()->GoToStreet(QStringLiteral("Ленина"));
+        m_main->mapView().ShowWholeMap();
+        QTableView& grid = m_view->grid();
+        const int row = int(column(1).indexOf(QStringLiteral("Петрова А.С.")));
+        QVERIFY(row >= 0);
+        const QModelIndex cell = m_view->model().index(row, 2);
+        grid.scrollTo(cell);
+        doubleClick(grid.viewport(), grid.visualRect(cell).center());
+        QCOMPARE(grid.currentIndex().row(), row);
+        QVERIFY(m_main->mapView().detailMode());
+        const StreetRow* mira = m_main->streetFinder()->catalogue().find(QStringLiteral("Мира"));
+        QVERIFY(mira);
+        QCOMPARE(m_main->streetFinder()->highlightedStreet(), mira->street);
+        QCOMPARE(m_main->mapView().viewOrigin(), mira->anchor);
+        // The grid is not filtered by it.
+        QCOMPARE(column(1).size(), kTown.size());
+    }
+
+private:
+    static void bothViews()
+    {
+        QTest::addColumn<bool>("fullScale");
+        QTest::newRow("full scale") << true;
+        QTest::newRow("whole map") << false;
+    }
+
+    // Shows the full-scale view with the map point at kInView; the control's
+    // point of the map point.
+    QPoint showFullScale(QPoint mapPoint)
+    {
+        MapView& view = m_main->mapView();
+        view.setDetailMode(true);
+        view.setViewOrigin(view.PresentViewAt(mapPoint - kInView));
+        const QPoint at = mapPoint - view.viewOrigin();
+        [&] { QVERIFY(QRect(QPoint(0, 0), m_control->viewportSize()).contains(at)); }();
+        return at;
+    }
+
+    // Shows the whole map; a point of the control where the reduction shows
+    // a pixel of the same street as the map point (or, off the streets, of
+    // none), near it.
+    QPoint showWholeMap(QPoint mapPoint)
+    {
+        m_main->mapView().ShowWholeMap();
+        const QSize picture = m_control->wholeMapPicture().size();
+        const QPoint guess(mapPoint.x() * picture.width() / m_mapSize.width(),
+                           mapPoint.y() * picture.height() / m_mapSize.height());
+        const int street = m_streets.streetAt(mapPoint);
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint at = guess + QPoint(dx, dy);
+                const std::optional<QPoint> shown = wholeMapPointAt(at, picture, m_mapSize);
+                if (shown && m_streets.streetAt(*shown) == street)
+                    return at;
+            }
+        }
+        [] { QFAIL("no point of the whole-map picture shows the street"); }();
+        return guess;
+    }
+
+    QStringList column(int c)
+    {
+        DirectoryModel& model = m_view->model();
+        while (model.canFetchMore())
+            model.fetchMore();
+        QStringList values;
+        for (int r = 0; r < model.rowCount(); ++r)
+            values << model.data(model.index(r, c)).toString();
+        return values;
+    }
+
+    NavigatorFixture m_app;
+    TForm1* m_main = nullptr;
+    DirectoryView* m_view = nullptr;
+    MapControl* m_control = nullptr;
+    QSize m_mapSize;
+    StreetAtPoint m_streets;
+};
+
+int main(int argc, char** argv)
+{
+    NavigatorApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    TestMapNamesWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_map_names_window.moc"
