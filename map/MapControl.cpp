@@ -1,7 +1,10 @@
 #include "map/MapControl.h"
 
 #include "map/MapBitmap.h"
+#include "map/MapDescription.h"
+#include "map/MapKeys.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +15,15 @@ MapControl::MapControl(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves are reported while a button is held, as a drag needs.
     setMouseTracking(false);
+    // The keyboard reaches the map by a click and by Tab.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Карта"));
+    describe();
+}
+
+void MapControl::describe()
+{
+    setAccessibleDescription(mapDescription(m_showsPiece, m_origin));
 }
 
 void MapControl::setMap(const MapBitmap* map)
@@ -19,6 +31,7 @@ void MapControl::setMap(const MapBitmap* map)
     m_map = map;
     if (!m_map)
         m_showsPiece = false;
+    describe();
     update();
 }
 
@@ -32,12 +45,14 @@ void MapControl::presentPiece(QPoint origin)
 {
     m_origin = origin;
     m_showsPiece = m_map != nullptr;
+    describe();
     update();
 }
 
 void MapControl::presentWholeMap()
 {
     m_showsPiece = false;
+    describe();
     update();
 }
 
@@ -97,4 +112,13 @@ void MapControl::mouseMoveEvent(QMouseEvent* event)
 void MapControl::mouseReleaseEvent(QMouseEvent* event)
 {
     emit mouseReleased(event->button(), event->position().toPoint());
+}
+
+void MapControl::keyPressEvent(QKeyEvent* event)
+{
+    if (!isMapKey(event->key())) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit keyPressed(event->key(), event->modifiers());
 }

@@ -41,14 +41,20 @@ signals:
     void mousePressed(Qt::MouseButton button, QPoint at);
     void mouseMoved(QPoint at);
     void mouseReleased(Qt::MouseButton button, QPoint at);
+    // A key of the map (the arrows, Home, End, "+", "-") pressed with the focus on it.
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The description a screen reader reads: what the control shows now.
+    void describe();
+
     const MapBitmap* m_map = nullptr;
     WholeMapPicture m_wholeMap;
     QImage m_piece;
