@@ -89,6 +89,11 @@ void TAboutBox::createControls()
     connect(m_label2, &ClickableLabel::mouseLeft, this, handler(this, &TAboutBox::Label2MouseLeave));
     connect(m_label2, &ClickableLabel::clicked, this, handler(this, &TAboutBox::Label2Click));
 
+    // A screen reader reads a link as the address it opens.
+    m_label1->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
+    m_label1->setAccessibleDescription(m_label1->text());
+    m_label2->setAccessibleName(QString::fromUtf8(MakerContacts::kEmailAddress));
+    m_label2->setAccessibleDescription(m_label2->text());
     for (QLabel* link : {static_cast<QLabel*>(m_label1), static_cast<QLabel*>(m_label2)}) {
         setTextColour(link, Qt::black);
         fitToText(link, m_panel1->width());

@@ -4,6 +4,7 @@
 #include "app/StartupSequence.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -150,6 +151,17 @@ private:
     // DirectoryQuery with the store, the grid's model, the count and the sort
     // marks (directory/DirectoryView.h); a child of the window named "Query1".
     class DirectoryView* m_directory = nullptr;
+
+    // --- Keys and names for a screen reader (TForm1Keys.cpp) ----------------
+    void createKeys();
+    void nameControls();
+    // Ctrl+F: the focus into the street field.
+    void focusStreetField();
+    // The menu key and Shift+F10 on the grid: its pop-up menu at the current row.
+    void showGridMenuFromKeys();
+    void Image1KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The control that had the focus when the print set-up was opened.
+    QPointer<QWidget> m_focusBeforePrint;
 
     // --- About window and banners (TForm1Extras.cpp) ------------------------
     void createBanners();
