@@ -20,6 +20,14 @@
 
 namespace {
 
+// The platform's sequence for a command, or the usual one where the platform
+// has none (some have no key for quitting).
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySequence& usual)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+    return keys.isEmpty() ? QList<QKeySequence>{usual} : keys;
+}
+
 QAction* windowKey(QWidget& window, const char* name, const QList<QKeySequence>& keys)
 {
     auto* action = new QAction(&window);
@@ -43,15 +51,15 @@ void gridKey(QWidget& grid, QAction& item, const QList<QKeySequence>& keys)
 void TForm1::createKeys()
 {
     // The platform's standard sequences: Ctrl+F, Ctrl+P, F1 and Ctrl+Q here.
-    connect(windowKey(*this, "FindKey", {QKeySequence::Find}), &QAction::triggered, this,
-            handler(this, &TForm1::focusStreetField));
-    connect(windowKey(*this, "PrintKey", {QKeySequence::Print}), &QAction::triggered, this,
-            handler(this, &TForm1::SpeedButton9Click));
-    connect(windowKey(*this, "HelpKey", {QKeySequence::HelpContents}), &QAction::triggered, this,
-            handler(this, &TForm1::SpeedButton7Click));
+    connect(windowKey(*this, "FindKey", standardKeys(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F))),
+            &QAction::triggered, this, handler(this, &TForm1::focusStreetField));
+    connect(windowKey(*this, "PrintKey", standardKeys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P))),
+            &QAction::triggered, this, handler(this, &TForm1::SpeedButton9Click));
+    connect(windowKey(*this, "HelpKey", standardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1))),
+            &QAction::triggered, this, handler(this, &TForm1::SpeedButton7Click));
     // "Выход" is the menu's own item, so that the menu shows its key.
     if (auto* exit = m_popupMenu1->findChild<QAction*>(QStringLiteral("N8"))) {
-        exit->setShortcut(QKeySequence::Quit);
+        exit->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
         exit->setShortcutContext(Qt::WindowShortcut);
         addAction(exit);
     }

@@ -4,6 +4,7 @@
 #include "map/MapDescription.h"
 #include "map/MapKeys.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,7 +24,14 @@ MapControl::MapControl(QWidget* parent)
 
 void MapControl::describe()
 {
-    setAccessibleDescription(mapDescription(m_showsPiece, m_origin));
+    const QString description = mapDescription(m_showsPiece, m_origin);
+    if (description == accessibleDescription())
+        return;
+    setAccessibleDescription(description);
+    // Qt does not announce a new description itself; a screen reader reads the
+    // map's view again only when told.
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void MapControl::setMap(const MapBitmap* map)
