@@ -112,6 +112,14 @@ void TAboutBox::createControls()
     m_okButton->setGeometry(175, 380, 75, 25);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    // From the keyboard: "OK" first, so that Enter closes the window, then Tab
+    // to the two links.
+    m_label1->reachByKeys();
+    m_label2->reachByKeys();
+    setTabOrder(m_okButton, m_label1);
+    setTabOrder(m_label1, m_label2);
+    m_okButton->setFocus();
 }
 
 void TAboutBox::Label1MouseMove()

@@ -188,6 +188,38 @@ private slots:
         QCOMPARE(shown, QStringList({"Ctrl+Shift+F", "Ins", "Del", "F2", "Ctrl+Q"}));
     }
 
+    // The About window from the keyboard: Enter is "OK", Tab reaches the links,
+    // Enter and Space open them.
+    void aboutWindowByKeys()
+    {
+        QList<QUrl> opened;
+        DesktopShell::Replacement shell([&opened](const QUrl& url) { opened << url; }, nullptr);
+        QWidget* map = m_main->findChild<QWidget*>(QStringLiteral("Image1"));
+        map->setFocus();
+        QTRY_COMPARE(focusName(), QStringLiteral("Image1"));
+        QStringList focusPath;
+        ModalScript script;
+        script.then(QStringLiteral("TAboutBox"), [&focusPath](QWidget*) {
+            focusPath << focusName();
+            press(Qt::Key_Tab);
+            focusPath << focusName();
+            press(Qt::Key_Return);
+            press(Qt::Key_Tab);
+            focusPath << focusName();
+            press(Qt::Key_Space);
+            press(Qt::Key_Tab);
+            focusPath << focusName();
+            press(Qt::Key_Return);
+        });
+        QVERIFY(inLoop([] { press(Qt::Key_F1); }));
+        QCOMPARE(script.stepsLeft(), 0);
+        QCOMPARE(focusPath, QStringList({"OKButton", "Label1", "Label2", "OKButton"}));
+        QCOMPARE(opened, QList<QUrl>({QUrl(QStringLiteral("http://navigator.talvinsk.ru")),
+                                      QUrl(QStringLiteral("mailto:navigator@talvinsk.ru"))}));
+        QVERIFY(!m_app.windows.aboutBox->isVisible());
+        QTRY_COMPARE(focusName(), QStringLiteral("Image1"));
+    }
+
     // Everything a new user does, with the keys alone; the program is left at
     // the end. The photos stay a right click on the map.
     void mainPathByKeysOnly()
