@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "app/MakerContacts.h"
 #include "app/StreetListBox.h"
 #include "base/HandlerBoundary.h"
 #include "map/MapControl.h"
@@ -97,6 +98,10 @@ void TForm1::nameControls()
     m_edit1->setAccessibleName(QStringLiteral("Улица"));
     m_speedButton1->setAccessibleDescription(m_speedButton1->toolTip());
     m_dbGrid1->setAccessibleName(QStringLiteral("Телефонный справочник"));
+    // The banners (hidden while the rotation is off) are read as what they open.
+    m_image3->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
+    m_image4->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
+    m_image5->setAccessibleName(QString::fromUtf8(MakerContacts::kEmailAddress));
 }
 
 void TForm1::focusStreetField()

@@ -39,6 +39,8 @@ TForm2::TForm2(TForm7& addDialog, QWidget* parent)
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);
     Label4->setBuddy(ComboBox1);
+    // The text inside the drop-down is what the user types into: the same name.
+    ComboBox1->lineEdit()->setAccessibleName(Label4->text());
     Label5->setBuddy(Edit4);
     Label6->setBuddy(Edit5);
 

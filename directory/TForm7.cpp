@@ -34,6 +34,8 @@ TForm7::TForm7(QWidget* parent)
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);
     Label3->setBuddy(ComboBox1);
+    // The text inside the drop-down is what the user types into: the same name.
+    ComboBox1->lineEdit()->setAccessibleName(Label3->text());
     Label5->setBuddy(Edit3);
     Label6->setBuddy(Edit4);
     Label4->setBuddy(Edit5);

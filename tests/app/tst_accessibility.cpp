@@ -10,6 +10,8 @@
 #include "reference/TForm15.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
 
@@ -66,6 +68,8 @@ private slots:
         row("Form1", "Edit1", "Улица");
         row("Form1", "ListBox1", "Список улиц");
         row("Form1", "DBGrid1", "Телефонный справочник");
+        row("Form1", "Image3", "http://navigator.talvinsk.ru");
+        row("Form1", "Image5", "navigator@talvinsk.ru");
         // The city codes navigator: what each button does.
         row("Form8", "first", "Первая запись");
         row("Form8", "prior", "Предыдущая запись");
@@ -83,9 +87,11 @@ private slots:
         row("Form2", "Edit1", "Телефон");
         row("Form2", "Edit2", "Ф.И.О / Организация");
         row("Form2", "ComboBox1", "Улица");
+        row("Form2", "ComboBox1/lineEdit", "Улица");
         row("Form7", "Edit1", "Телефон");
         row("Form7", "Edit2", "Фамилия И О");
         row("Form7", "ComboBox1", "Адрес");
+        row("Form7", "ComboBox1/lineEdit", "Адрес");
         row("Form7", "Edit3", "дом");
         row("Form7", "Edit4", "кв.");
         row("Form7", "Edit5", "Коментарий");
@@ -110,7 +116,11 @@ private slots:
         QFETCH(QString, description);
         QWidget* top = windowNamed(window);
         QVERIFY2(top, qPrintable(window));
-        auto* widget = top->findChild<QWidget*>(control);
+        // "ComboBox1/lineEdit" for the text inside a drop-down.
+        const QStringList parts = control.split(QLatin1Char('/'));
+        QWidget* widget = top->findChild<QWidget*>(parts.first());
+        if (parts.size() > 1)
+            widget = qobject_cast<QComboBox*>(widget) ? static_cast<QComboBox*>(widget)->lineEdit() : nullptr;
         QVERIFY2(widget, qPrintable(control));
         // A label's padding is no part of what is read.
         QCOMPARE(accessibleText(widget, QAccessible::Name).trimmed(), name);
