@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 MapControl::MapControl(QWidget* parent)
     : QWidget(parent)
@@ -98,13 +99,41 @@ void MapControl::paintEvent(QPaintEvent*)
         painter.fillRect(pictureArea, Qt::white);
     else
         painter.drawImage(pictureArea.topLeft(), wholeMap, pictureArea);
-    if (!piece)
+    if (!piece) {
+        paintFocusFrame(painter);
         return;
+    }
     const QSize size = viewportSize();
     if (m_piece.size() != size)
         m_piece = QImage(size, QImage::Format_RGB32);
     renderPiece(*m_map, m_origin, m_piece);
     painter.drawImage(QPoint(0, 0), m_piece);
+    paintFocusFrame(painter);
+}
+
+void MapControl::paintFocusFrame(QPainter& painter)
+{
+    // With the keyboard on the map, a frame in the selection colour says so;
+    // the style's own focus mark is too faint over a map.
+    if (!hasFocus())
+        return;
+    QPen pen(palette().color(QPalette::Highlight), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void MapControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void MapControl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void MapControl::mousePressEvent(QMouseEvent* event)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class MapBitmap;
+class QPainter;
 
 // The map control of the main window. It paints from state alone: either its
 // whole-map picture, or the full-scale piece of the map at the origin last
@@ -50,10 +51,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The description a screen reader reads: what the control shows now.
     void describe();
+    void paintFocusFrame(QPainter& painter);
 
     const MapBitmap* m_map = nullptr;
     WholeMapPicture m_wholeMap;
