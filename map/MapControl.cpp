@@ -114,8 +114,9 @@ void MapControl::paintEvent(QPaintEvent*)
 void MapControl::paintFocusFrame(QPainter& painter)
 {
     // With the keyboard on the map, a frame in the selection colour says so;
-    // the style's own focus mark is too faint over a map.
-    if (!hasFocus())
+    // the style's own focus mark is too faint over a map. A click on the map
+    // shows none until a key is used there, so the mouse sees the map unframed.
+    if (!hasFocus() || !m_keyboardFocus)
         return;
     QPen pen(palette().color(QPalette::Highlight), 2);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -124,20 +125,31 @@ void MapControl::paintFocusFrame(QPainter& painter)
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
+void MapControl::showKeyboardFocus(bool on)
+{
+    if (m_keyboardFocus == on)
+        return;
+    m_keyboardFocus = on;
+    update();
+}
+
 void MapControl::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    update();
+    const Qt::FocusReason reason = event->reason();
+    showKeyboardFocus(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                      || reason == Qt::ShortcutFocusReason);
 }
 
 void MapControl::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    update();
+    showKeyboardFocus(false);
 }
 
 void MapControl::mousePressEvent(QMouseEvent* event)
 {
+    showKeyboardFocus(false);
     emit mousePressed(event->button(), event->position().toPoint());
 }
 
@@ -157,5 +169,6 @@ void MapControl::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
+    showKeyboardFocus(true);
     emit keyPressed(event->key(), event->modifiers());
 }

@@ -58,6 +58,9 @@ private:
     // The description a screen reader reads: what the control shows now.
     void describe();
     void paintFocusFrame(QPainter& painter);
+    // Whether the focus frame shows: the keyboard brought the focus or was used.
+    void showKeyboardFocus(bool on);
+    bool m_keyboardFocus = false;
 
     const MapBitmap* m_map = nullptr;
     WholeMapPicture m_wholeMap;

@@ -179,6 +179,26 @@ private slots:
         QCOMPARE(readDirectory(m_app.prdata()), kTown);
     }
 
+    // The map shows a frame while the keyboard is on it: after Tab or a key,
+    // not after a click, which leaves the map as the mouse sees it.
+    void mapFocusFrameFollowsTheKeyboard()
+    {
+        m_main->mapView().ZoomIn();
+        auto* map = m_main->findChild<QWidget*>(QStringLiteral("Image1"));
+        const QColor frame = map->palette().color(QPalette::Highlight);
+        const auto framed = [map, frame] { return map->grab().toImage().pixelColor(1, 1) == frame; };
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, QPoint(400, 200));
+        QTRY_COMPARE(focusName(), QStringLiteral("Image1"));
+        QVERIFY(!framed());
+        press(Qt::Key_Right);
+        QVERIFY(framed());
+        m_main->findChild<QWidget*>(QStringLiteral("Edit1"))->setFocus();
+        QVERIFY(!framed());
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("Image1"));
+        QVERIFY(framed());
+    }
+
     // The pop-up menu shows the keys of its items.
     void menuShowsTheKeys()
     {
