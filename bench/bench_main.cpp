@@ -1,6 +1,7 @@
 // `make bench`: every figure against its baseline in one run, then one table.
-// The in-process figures run under Google Benchmark with repetitions and their
-// medians; the start-up figures are timed from outside afterwards.
+// The in-process figures run under Google Benchmark, in rounds that hold one
+// run of every figure (ours and its baseline one after the other); the
+// start-up figures are timed from outside afterwards, in rounds of their own.
 #include "bench/BenchTable.h"
 
 #include <QApplication>
@@ -12,8 +13,10 @@ void registerMapBenchmarks();
 void registerReferenceBenchmarks();
 void registerDirectoryBenchmarks();
 void registerStartupRows();
-void measureStartup();
+void measureStartup(int rounds);
 void releaseDirectoryBenchmarks();
+void registerDragRows();
+void measureDragStep(int rounds);
 
 int main(int argc, char** argv)
 {
@@ -26,9 +29,13 @@ int main(int argc, char** argv)
     registerReferenceBenchmarks();
     registerDirectoryBenchmarks();
     registerStartupRows();
+    registerDragRows();
+    // Enough rounds for a median and a spread that mean something.
+    constexpr int kRounds = 7;
+    registerRounds(kRounds);
 
     benchmark::Initialize(&argc, argv);
-    MedianCollector collector;
+    RoundCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
     releaseDirectoryBenchmarks();
@@ -36,8 +43,10 @@ int main(int argc, char** argv)
     bool skipStartup = false;
     for (int i = 1; i < argc; ++i)
         skipStartup = skipStartup || std::strcmp(argv[i], "--no-startup") == 0;
-    if (!skipStartup)
-        measureStartup();
+    if (!skipStartup) {
+        measureStartup(kRounds);
+        measureDragStep(kRounds);
+    }
 
     BenchTable::instance().print();
     return 0;

@@ -1,7 +1,10 @@
-// The phone directory on 200,000 records: each statement through the
-// directory view as the main window runs it, up to the first rows fetched and
-// the count shown, against the same statement through the SQLite C API on a
-// connection with the same collation and like().
+// The phone directory on 1,000,000 records (with the index in the directory's
+// order, as the generator writes a large directory) and on 200,000 (without it,
+// as an old prdata.db): each statement through the directory view as the main
+// window runs it, up to the first rows read and the count shown, against the
+// same statement through the SQLite C API on a connection with the same
+// collation and like(), reading as many rows and counting them. And, on the
+// million, the grid scrolled to its last row.
 #include "bench/BenchTable.h"
 
 #include "directory/DirectoryModel.h"
@@ -10,8 +13,10 @@
 #include "directory/RussianText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -20,6 +25,8 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -39,9 +46,8 @@ struct DirectoryBench {
     sqlite3* db = nullptr;
     bool ready = false;
 
-    DirectoryBench()
+    explicit DirectoryBench(const QString& source)
     {
-        const QString source = QStringLiteral(TALV_BENCH_LARGE_DIRECTORY);
         QDir(dir.path()).mkdir(QStringLiteral("ours"));
         const QString ours = dir.filePath(QStringLiteral("ours"));
         const QString base = dir.filePath(QStringLiteral("base.db"));
@@ -56,6 +62,9 @@ struct DirectoryBench {
             items[i] = actions[i].get();
         }
         view = std::make_unique<DirectoryView>(grid, countLabel, items);
+        // The grid as the main window has it, so that scrolling paints.
+        grid.resize(985, 97);
+        grid.show();
         view->OpenDirectory(ours);
         if (sqlite3_open_v2(base.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
             || RussianText::registerWith(db) != SQLITE_OK) {
@@ -73,17 +82,18 @@ struct DirectoryBench {
 
 // Made on first use and released by main while the application still exists:
 // the grid and its model must not outlive it.
-std::unique_ptr<DirectoryBench>& fixtureSlot()
+std::map<QString, std::unique_ptr<DirectoryBench>>& fixtures()
 {
-    static std::unique_ptr<DirectoryBench> bench;
-    return bench;
+    static std::map<QString, std::unique_ptr<DirectoryBench>> benches;
+    return benches;
 }
 
-DirectoryBench& fixture()
+DirectoryBench& fixture(const QString& source)
 {
-    if (!fixtureSlot())
-        fixtureSlot() = std::make_unique<DirectoryBench>();
-    return *fixtureSlot();
+    std::unique_ptr<DirectoryBench>& slot = fixtures()[source];
+    if (!slot)
+        slot = std::make_unique<DirectoryBench>(source);
+    return *slot;
 }
 
 sqlite3_stmt* prepare(sqlite3* db, const QString& sql, const QVariantList& values)
@@ -121,70 +131,53 @@ qint64 directReload(sqlite3* db, const DirectoryStatement& select, int rows)
     return count;
 }
 
-// The rows the view's model fetched on opening the statement, so that the
-// C API side reads as many.
-int fetchedRows(DirectoryBench& bench)
-{
-    return bench.view->model().rowCount();
-}
+// The rows the view's model reads when a large result opens, so that the C
+// API side reads as many.
+constexpr int kFirstRows = DirectoryModel::kWindowRows;
 
-void DirectorySearch(benchmark::State& state)
-{
-    DirectoryBench& bench = fixture();
-    if (!bench.ready) {
-        state.SkipWithError("no large directory");
-        return;
-    }
-    const DirectoryStatement select = DirectoryStatements::search(kPhone, kName, kStreet);
-    for (auto _ : state) {
-        bench.view->ReloadDirectory(select);
-        bench.view->ShowRecordCount();
-    }
-    state.counters["rows"] = fetchedRows(bench);
-}
+using Body = std::function<void(benchmark::State&)>;
 
-void DirectorySearchDirect(benchmark::State& state)
+Body search(const QString& source, bool direct)
 {
-    DirectoryBench& bench = fixture();
-    if (!bench.ready) {
-        state.SkipWithError("no large directory");
-        return;
-    }
-    const DirectoryStatement select = DirectoryStatements::search(kPhone, kName, kStreet);
-    bench.view->ReloadDirectory(select);
-    const int rows = fetchedRows(bench);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(directReload(bench.db, select, rows));
+    return [source, direct](benchmark::State& state) {
+        DirectoryBench& bench = fixture(source);
+        if (!bench.ready) {
+            state.SkipWithError("no large directory");
+            return;
+        }
+        const DirectoryStatement select = DirectoryStatements::search(kPhone, kName, kStreet);
+        for (auto _ : state) {
+            if (direct) {
+                benchmark::DoNotOptimize(directReload(bench.db, select, kFirstRows));
+            } else {
+                bench.view->ReloadDirectory(select);
+                bench.view->ShowRecordCount();
+            }
+        }
+    };
 }
 
 // The pop-up menu's "Фамилия И.О." with the search dialog's texts empty: the
 // whole table in Russian order.
-void DirectorySortFio(benchmark::State& state)
+Body sortByName(const QString& source, bool direct)
 {
-    DirectoryBench& bench = fixture();
-    if (!bench.ready) {
-        state.SkipWithError("no large directory");
-        return;
-    }
-    for (auto _ : state) {
-        bench.view->SortBy(SortField::Fio, QString(), QString(), QString());
-        bench.view->ShowRecordCount();
-    }
-}
-
-void DirectorySortFioDirect(benchmark::State& state)
-{
-    DirectoryBench& bench = fixture();
-    if (!bench.ready) {
-        state.SkipWithError("no large directory");
-        return;
-    }
-    const DirectoryStatement select
-        = DirectoryStatements::orderedBy(DirectoryStatements::search(QString(), QString(), QString()), SortField::Fio);
-    bench.view->ReloadDirectory(select);
-    const int rows = fetchedRows(bench);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(directReload(bench.db, select, rows));
+    return [source, direct](benchmark::State& state) {
+        DirectoryBench& bench = fixture(source);
+        if (!bench.ready) {
+            state.SkipWithError("no large directory");
+            return;
+        }
+        const DirectoryStatement select = DirectoryStatements::orderedBy(
+            DirectoryStatements::search(QString(), QString(), QString()), SortField::Fio);
+        for (auto _ : state) {
+            if (direct) {
+                benchmark::DoNotOptimize(directReload(bench.db, select, kFirstRows));
+            } else {
+                bench.view->SortBy(SortField::Fio, QString(), QString(), QString());
+                bench.view->ShowRecordCount();
+            }
+        }
+    };
 }
 
 DirectoryStatement benchInsert()
@@ -194,65 +187,104 @@ DirectoryStatement benchInsert()
 }
 
 // What the add dialog does after its insert: the whole table again, and the count.
-void DirectoryReloadAfterInsert(benchmark::State& state)
+Body reloadAfterInsert(const QString& source, bool direct)
 {
-    DirectoryBench& bench = fixture();
-    if (!bench.ready) {
-        state.SkipWithError("no large directory");
-        return;
-    }
-    const DirectoryStatement insert = benchInsert();
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench.view->ExecuteDirectoryStatement(insert);
-        state.ResumeTiming();
-        bench.view->ReloadDirectory(DirectoryStatements::selectAll());
-        bench.view->ShowRecordCount();
-    }
+    return [source, direct](benchmark::State& state) {
+        DirectoryBench& bench = fixture(source);
+        if (!bench.ready) {
+            state.SkipWithError("no large directory");
+            return;
+        }
+        const DirectoryStatement insert = benchInsert();
+        const DirectoryStatement select = DirectoryStatements::selectAll();
+        for (auto _ : state) {
+            state.PauseTiming();
+            if (direct) {
+                sqlite3_exec(bench.db, "begin", nullptr, nullptr, nullptr);
+                sqlite3_stmt* statement = prepare(bench.db, insert.sql, insert.values);
+                sqlite3_step(statement);
+                sqlite3_finalize(statement);
+                sqlite3_exec(bench.db, "commit", nullptr, nullptr, nullptr);
+            } else {
+                bench.view->ExecuteDirectoryStatement(insert);
+            }
+            state.ResumeTiming();
+            if (direct) {
+                benchmark::DoNotOptimize(directReload(bench.db, select, kFirstRows));
+            } else {
+                bench.view->ReloadDirectory(select);
+                bench.view->ShowRecordCount();
+            }
+        }
+    };
 }
 
-void DirectoryReloadAfterInsertDirect(benchmark::State& state)
+// The list by name as start-up leaves it, then Ctrl+End in the grid, up to the
+// last row painted.
+Body scrollToLastRow(const QString& source)
 {
-    DirectoryBench& bench = fixture();
-    if (!bench.ready) {
-        state.SkipWithError("no large directory");
-        return;
-    }
-    const DirectoryStatement insert = benchInsert();
-    const DirectoryStatement select = DirectoryStatements::selectAll();
-    bench.view->ReloadDirectory(select);
-    const int rows = fetchedRows(bench);
-    for (auto _ : state) {
-        state.PauseTiming();
-        sqlite3_exec(bench.db, "begin", nullptr, nullptr, nullptr);
-        sqlite3_stmt* statement = prepare(bench.db, insert.sql, insert.values);
-        sqlite3_step(statement);
-        sqlite3_finalize(statement);
-        sqlite3_exec(bench.db, "commit", nullptr, nullptr, nullptr);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(directReload(bench.db, select, rows));
-    }
+    return [source](benchmark::State& state) {
+        DirectoryBench& bench = fixture(source);
+        if (!bench.ready) {
+            state.SkipWithError("no large directory");
+            return;
+        }
+        DirectoryModel& model = bench.view->model();
+        for (auto _ : state) {
+            state.PauseTiming();
+            bench.view->ReloadDirectory(DirectoryStatements::selectAllOrderedBy(SortField::Fio));
+            bench.grid.viewport()->repaint();
+            QApplication::processEvents();
+            state.ResumeTiming();
+            QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(&bench.grid, &end);
+            bench.grid.viewport()->repaint();
+            const int last = model.rowCount() - 1;
+            if (bench.grid.currentIndex().row() != last || model.data(model.index(last, 1)).toString().isEmpty()) {
+                state.SkipWithError("the last row was not shown");
+                return;
+            }
+        }
+    };
 }
 
 } // namespace
 
 void registerDirectoryBenchmarks()
 {
-    withMedian(benchmark::RegisterBenchmark("DirectorySearch", DirectorySearch), 9);
-    withMedian(benchmark::RegisterBenchmark("DirectorySearchDirect", DirectorySearchDirect), 9);
-    withMedian(benchmark::RegisterBenchmark("DirectorySortFio", DirectorySortFio), 5, 1);
-    withMedian(benchmark::RegisterBenchmark("DirectorySortFioDirect", DirectorySortFioDirect), 5, 1);
-    withMedian(benchmark::RegisterBenchmark("DirectoryReloadAfterInsert", DirectoryReloadAfterInsert), 9, 20);
-    withMedian(benchmark::RegisterBenchmark("DirectoryReloadAfterInsertDirect", DirectoryReloadAfterInsertDirect), 9, 20);
+    // A reload takes a few dozen milliseconds: enough of them in a round that
+    // a round outlasts the moments of a shared machine's load.
+    constexpr int kReloadsPerRound = 20;
+    const QString million = QStringLiteral(TALV_BENCH_MILLION_DIRECTORY);
+    const QString old = QStringLiteral(TALV_BENCH_LARGE_DIRECTORY);
+    addBenchmark("DirectoryMillionSearch", search(million, false), {2});
+    addBenchmark("DirectoryMillionSearchDirect", search(million, true), {2});
+    addBenchmark("DirectoryMillionSortFio", sortByName(million, false), {2});
+    addBenchmark("DirectoryMillionSortFioDirect", sortByName(million, true), {2});
+    addBenchmark("DirectoryMillionReload", reloadAfterInsert(million, false), {kReloadsPerRound});
+    addBenchmark("DirectoryMillionReloadDirect", reloadAfterInsert(million, true), {kReloadsPerRound});
+    addBenchmark("DirectoryMillionScrollToEnd", scrollToLastRow(million), {5});
+    addBenchmark("Directory200kSearch", search(old, false), {2});
+    addBenchmark("Directory200kSearchDirect", search(old, true), {2});
+    addBenchmark("Directory200kSortFio", sortByName(old, false), {1});
+    addBenchmark("Directory200kSortFioDirect", sortByName(old, true), {1});
+    addBenchmark("Directory200kReload", reloadAfterInsert(old, false), {kReloadsPerRound});
+    addBenchmark("Directory200kReloadDirect", reloadAfterInsert(old, true), {kReloadsPerRound});
 
     BenchTable& t = BenchTable::instance();
-    t.addRow({"Directory 200k: search, three conditions", "DirectorySearch", "DirectorySearchDirect", 1.3, 0});
-    t.addRow({"Directory 200k: sort by fio, Russian order", "DirectorySortFio", "DirectorySortFioDirect", 1.3, 0});
-    t.addRow({"Directory 200k: reload after an insert", "DirectoryReloadAfterInsert",
-              "DirectoryReloadAfterInsertDirect", 1.3, 0});
+    t.addRow({"Directory 1M: search, three conditions", "DirectoryMillionSearch", "DirectoryMillionSearchDirect", 1.3, 0});
+    t.addRow({"Directory 1M: sort by fio, Russian order", "DirectoryMillionSortFio", "DirectoryMillionSortFioDirect",
+              1.3, 0});
+    t.addRow({"Directory 1M: reload after an insert", "DirectoryMillionReload", "DirectoryMillionReloadDirect", 1.3, 0});
+    t.addRow({"Directory 1M: Ctrl+End to the last row painted", "DirectoryMillionScrollToEnd", "", 0, 100});
+    t.addRow({"Directory 200k, no index: search, three conditions", "Directory200kSearch", "Directory200kSearchDirect",
+              1.3, 0});
+    t.addRow({"Directory 200k, no index: sort by fio", "Directory200kSortFio", "Directory200kSortFioDirect", 1.3, 0});
+    t.addRow({"Directory 200k, no index: reload after an insert", "Directory200kReload", "Directory200kReloadDirect",
+              1.3, 0});
 }
 
 void releaseDirectoryBenchmarks()
 {
-    fixtureSlot().reset();
+    fixtures().clear();
 }

@@ -136,14 +136,14 @@ void PrintPagePortrait(benchmark::State& state)
 
 void registerMapBenchmarks()
 {
-    withMedian(benchmark::RegisterBenchmark("PresentViewport", PresentViewport));
-    withMedian(benchmark::RegisterBenchmark("PresentViewportMemcpy", PresentViewportMemcpy));
-    withMedian(benchmark::RegisterBenchmark("ShowWholeMap", ShowWholeMap));
-    withMedian(benchmark::RegisterBenchmark("ShowWholeMapStream", ShowWholeMapStream));
-    withMedian(benchmark::RegisterBenchmark("DrawAllLabels", DrawAllLabels));
-    withMedian(benchmark::RegisterBenchmark("LoadTownMap", LoadTownMap), 9);
-    withMedian(benchmark::RegisterBenchmark("DrawLandmarkMarkers", DrawMarkers));
-    withMedian(benchmark::RegisterBenchmark("PrintPagePortrait", PrintPagePortrait));
+    addBenchmark("PresentViewport", PresentViewport);
+    addBenchmark("PresentViewportMemcpy", PresentViewportMemcpy);
+    addBenchmark("ShowWholeMap", ShowWholeMap);
+    addBenchmark("ShowWholeMapStream", ShowWholeMapStream);
+    addBenchmark("DrawAllLabels", DrawAllLabels);
+    addBenchmark("LoadTownMap", LoadTownMap, {3});
+    addBenchmark("DrawLandmarkMarkers", DrawMarkers);
+    addBenchmark("PrintPagePortrait", PrintPagePortrait);
 
     BenchTable& t = BenchTable::instance();
     t.addRow({"PresentViewport: renderPiece 798x519 vs memcpy", "PresentViewport", "PresentViewportMemcpy", 2.0, 0});

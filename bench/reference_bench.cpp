@@ -61,9 +61,9 @@ void BuildPostalTree(benchmark::State& state)
 
 void registerReferenceBenchmarks()
 {
-    withMedian(benchmark::RegisterBenchmark("FindTreeNode", FindTreeNode));
-    withMedian(benchmark::RegisterBenchmark("FindTreeNodeStringView", FindTreeNodeStringView));
-    withMedian(benchmark::RegisterBenchmark("BuildPostalTree", BuildPostalTree));
+    addBenchmark("FindTreeNode", FindTreeNode);
+    addBenchmark("FindTreeNodeStringView", FindTreeNodeStringView);
+    addBenchmark("BuildPostalTree", BuildPostalTree);
 
     BenchTable& t = BenchTable::instance();
     t.addRow({"FindTreeNode, full scan, no match vs u16string_view", "FindTreeNode", "FindTreeNodeStringView", 1.5, 0});

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include "bench/PeakMemory.h"
+
 int main(int argc, char** argv)
 {
     NavigatorApplication app(argc, argv);
@@ -18,5 +20,7 @@ int main(int argc, char** argv)
     // exit() leaves the event loop without closing the windows: a close would
     // ask the user whether to leave the program.
     QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
-    return app.exec();
+    const int result = app.exec();
+    printPeakMemory();
+    return result;
 }

@@ -1,8 +1,187 @@
 #include "directory/DirectoryModel.h"
 
+#include "base/AppError.h"
+#include "directory/ResultRowIds.h"
+#include "directory/SqliteStatement.h"
+
+#include <QSqlField>
+#include <QTimer>
+
+#include <algorithm>
+
+DirectoryModel::DirectoryModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+DirectoryModel::~DirectoryModel() = default;
+
+void DirectoryModel::open(sqlite3* db, const DirectoryStatement& select)
+{
+    clear();
+    auto ids = std::make_unique<ResultRowIds>(db, select, kReadWhole);
+    std::vector<DirectoryRecord> records = ids->takeRecords();
+    auto values = std::make_unique<SqliteStatement>(
+        db, QStringLiteral("select tel, fio, adr, kom from prdata where rowid = ?"));
+    beginResetModel();
+    m_db = db;
+    m_ids = std::move(ids);
+    m_values = std::move(values);
+    endResetModel();
+    // A small table comes read whole, in windows it never needs to read again.
+    for (std::size_t first = 0; first < records.size(); first += kWindowRows) {
+        Window& window = m_windows[int(first / kWindowRows)];
+        const auto from = records.begin() + std::ptrdiff_t(first);
+        window.rows.assign(std::make_move_iterator(from),
+                           std::make_move_iterator(from + std::ptrdiff_t(std::min<std::size_t>(kWindowRows, records.size() - first))));
+    }
+    try {
+        if (m_windows.empty() && rowCount() > 0)
+            row(0);
+    } catch (const AppError&) {
+        clear();
+        throw;
+    }
+}
+
+void DirectoryModel::clear()
+{
+    if (!m_ids && m_windows.empty())
+        return;
+    beginResetModel();
+    m_windows.clear();
+    m_values.reset();
+    m_ids.reset();
+    m_db = nullptr;
+    endResetModel();
+}
+
+qint64 DirectoryModel::resultCount() const
+{
+    return m_ids ? m_ids->count() : 0;
+}
+
+int DirectoryModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || !m_ids)
+        return 0;
+    return int(std::min<qint64>(m_ids->count(), INT32_MAX));
+}
+
 int DirectoryModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : kColumns;
+}
+
+const DirectoryRecord& DirectoryModel::row(int r) const
+{
+    const int index = r / kWindowRows;
+    auto kept = m_windows.find(index);
+    if (kept == m_windows.end()) {
+        Window window;
+        const int first = index * kWindowRows;
+        const int end = std::min(rowCount(), first + kWindowRows);
+        window.rows.resize(std::size_t(end - first));
+        // One read lock for the whole window.
+        ReadTransaction reading(m_db);
+        for (int i = first; i < end; ++i) {
+            const std::optional<qint64> id = m_ids->rowIdAt(i);
+            if (!id)
+                continue; // gone since the result was opened
+            m_values->bindInt64(1, *id);
+            if (m_values->step()) {
+                DirectoryRecord& record = window.rows[std::size_t(i - first)];
+                record.tel = m_values->textAt(0);
+                record.fio = m_values->textAt(1);
+                record.adr = m_values->textAt(2);
+                record.kom = m_values->textAt(3);
+                record.rowId = QVariant(*id);
+            }
+            m_values->reset();
+        }
+        forgetOldWindows();
+        kept = m_windows.emplace(index, std::move(window)).first;
+    }
+    kept->second.lastUse = ++m_uses;
+    return kept->second.rows[std::size_t(r - index * kWindowRows)];
+}
+
+void DirectoryModel::forgetOldWindows() const
+{
+    while (int(m_windows.size()) >= kKeptWindows) {
+        const auto oldest = std::min_element(m_windows.begin(), m_windows.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        m_windows.erase(oldest);
+    }
+}
+
+QVariant DirectoryModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.column() >= kColumns || index.row() >= rowCount()
+        || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    // The store refused a read a moment ago (another program holds the file):
+    // the cells not read stay empty until the retry, not one wait each.
+    if (m_retryPending && !m_windows.count(index.row() / kWindowRows))
+        return QVariant();
+    try {
+        const DirectoryRecord& record = row(index.row());
+        switch (index.column()) {
+        case 0:
+            return record.tel;
+        case 1:
+            return record.fio;
+        case 2:
+            return record.adr;
+        default:
+            return record.kom;
+        }
+    } catch (const AppError&) {
+        // Painting must go on: the cells stay empty until the store answers.
+        retryLater();
+        return QVariant();
+    }
+}
+
+void DirectoryModel::retryLater() const
+{
+    if (m_retryPending)
+        return;
+    m_retryPending = true;
+    QTimer::singleShot(250, this, [this] {
+        m_retryPending = false;
+        if (rowCount() > 0)
+            emit const_cast<DirectoryModel*>(this)->dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+    });
+}
+
+DirectoryRecord DirectoryModel::recordAt(int r) const
+{
+    if (r < 0 || r >= rowCount())
+        return DirectoryRecord();
+    return row(r);
+}
+
+QSqlRecord DirectoryModel::record(int r) const
+{
+    DirectoryRecord values;
+    try {
+        values = recordAt(r);
+    } catch (const AppError&) {
+    }
+    QSqlRecord record;
+    const QString names[] = {QStringLiteral("tel"), QStringLiteral("fio"), QStringLiteral("adr"), QStringLiteral("kom")};
+    const QString texts[] = {values.tel, values.fio, values.adr, values.kom};
+    for (int c = 0; c < kColumns; ++c) {
+        QSqlField field(names[c], QMetaType(QMetaType::QString));
+        field.setValue(texts[c]);
+        record.append(field);
+    }
+    QSqlField id(QStringLiteral("rowid"), QMetaType(QMetaType::LongLong));
+    id.setValue(values.rowId);
+    record.append(id);
+    return record;
 }
 
 QVariant DirectoryModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -14,10 +193,19 @@ QVariant DirectoryModel::headerData(int section, Qt::Orientation orientation, in
     }
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)
         return QVariant();
-    return QSqlQueryModel::headerData(section, orientation, role);
+    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags DirectoryModel::flags(const QModelIndex& index) const
 {
-    return QSqlQueryModel::flags(index) & ~Qt::ItemIsEditable;
+    return QAbstractTableModel::flags(index) & ~Qt::ItemIsEditable;
+}
+
+bool DirectoryModel::canFetchMore(const QModelIndex&) const
+{
+    return false;
+}
+
+void DirectoryModel::fetchMore(const QModelIndex&)
+{
 }

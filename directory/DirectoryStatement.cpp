@@ -36,14 +36,21 @@ QString fieldName(SortField field)
 
 DirectoryStatement selectAll()
 {
-    return {kColumns, {}, kCount};
+    return {kColumns, {}, kCount, QString(), SortField::None};
+}
+
+QString orderClause(SortField field)
+{
+    return QStringLiteral(" order by ") + fieldName(field) + QStringLiteral(" collate ")
+        + QLatin1String(RussianText::kCollation) + QStringLiteral(", rowid");
 }
 
 DirectoryStatement orderedBy(DirectoryStatement select, SortField field)
 {
-    if (field != SortField::None)
-        select.sql += QStringLiteral(" order by ") + fieldName(field) + QStringLiteral(" collate ")
-            + QLatin1String(RussianText::kCollation);
+    if (field != SortField::None) {
+        select.sql += orderClause(field);
+        select.order = field;
+    }
     return select;
 }
 
@@ -64,14 +71,14 @@ DirectoryStatement search(const QString& phone, const QString& name, const QStri
         where += QStringLiteral(" and adr like '%' || ? || '%'");
         values << text(street);
     }
-    return {kColumns + where, values, kCount + where};
+    return {kColumns + where, values, kCount + where, where, SortField::None};
 }
 
 DirectoryStatement insert(const QString& tel, const QString& fio, const QString& adr, const QString& kom)
 {
     return {QStringLiteral("insert into prdata (tel, fio, adr, kom) values(?, ?, ?, ?)"),
             {text(tel), text(fio), text(adr), text(kom)},
-            QString()};
+            QString(), QString(), SortField::None};
 }
 
 DirectoryStatement update(const QString& tel, const QString& fio, const QString& adr, const QString& kom,
@@ -79,12 +86,12 @@ DirectoryStatement update(const QString& tel, const QString& fio, const QString&
 {
     return {QStringLiteral("update prdata set tel=?, fio=?, adr=?, kom=? where (rowid=?)"),
             {text(tel), text(fio), text(adr), text(kom), rowId},
-            QString()};
+            QString(), QString(), SortField::None};
 }
 
 DirectoryStatement remove(const QVariant& rowId)
 {
-    return {QStringLiteral("delete from prdata where (rowid=?)"), {rowId}, QString()};
+    return {QStringLiteral("delete from prdata where (rowid=?)"), {rowId}, QString(), QString(), SortField::None};
 }
 
 } // namespace DirectoryStatements

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVariantList>
 
+// The sort items of the grid's pop-up menu, and "none".
+enum class SortField { None, Tel, Adr, Fio, Kom };
+
 // One statement of the phone directory: its SQL text with "?" where a value
 // goes, and the values, bound as parameters. No text a user typed is ever
 // joined into the SQL, so quotes and apostrophes are searched for and stored as
@@ -12,12 +15,14 @@ struct DirectoryStatement {
     QVariantList values;
     // For a select: the statement that counts its rows (no order clause).
     QString countSql;
+    // For a select, its parts, so that the grid can read the same rows a
+    // window at a time: the condition (" where ...", with the values' "?"),
+    // empty for every row, and the field it is ordered by.
+    QString where;
+    SortField order = SortField::None;
 
     bool operator==(const DirectoryStatement&) const = default;
 };
-
-// The sort items of the grid's pop-up menu, and "none".
-enum class SortField { None, Tel, Adr, Fio, Kom };
 
 // The column list of every select of the grid: the four fields in the grid's
 // order, then the row id that identifies the current record.
@@ -47,5 +52,8 @@ DirectoryStatement remove(const QVariant& rowId);
 
 // The field name of a sort item ("tel", "adr", "fio", "kom"); empty for none.
 QString fieldName(SortField field);
+// " order by <field> collate russian, rowid": the Russian alphabetical order,
+// and rows that compare equal in the order they were stored.
+QString orderClause(SortField field);
 
 } // namespace DirectoryStatements

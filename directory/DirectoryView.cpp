@@ -2,7 +2,6 @@
 
 #include "app/AppPaths.h"
 #include "base/AppError.h"
-#include "base/HandlerBoundary.h"
 #include "directory/DirectoryModel.h"
 #include "directory/TableStore.h"
 
@@ -10,9 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSqlRecord>
 #include <QTableView>
-#include <QTimer>
 
 namespace {
 
@@ -46,11 +43,8 @@ DirectoryView::DirectoryView(QTableView& grid, QLabel& countLabel, const std::ar
     , m_countLabel(countLabel)
     , m_sortItems(sortItems)
     , m_model(new DirectoryModel(this))
-    , m_rest(new QTimer(this))
     , m_statement(DirectoryStatements::selectAll())
 {
-    m_rest->setInterval(0);
-    connect(m_rest, &QTimer::timeout, this, handler(this, &DirectoryView::readMoreRows));
     setObjectName(QStringLiteral("Query1"));
     m_grid.setModel(m_model);
     m_grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -87,9 +81,7 @@ TableStore& DirectoryView::store()
 
 void DirectoryView::closeQuery()
 {
-    m_rest->stop();
-    if (m_open || m_model->query().isActive())
-        m_model->clear();
+    m_model->clear();
     m_open = false;
 }
 
@@ -110,25 +102,13 @@ void DirectoryView::ReloadDirectory(const DirectoryStatement& select)
 {
     closeQuery();
     m_statement = select;
-    QSqlQuery query = store().select(select);
-    m_model->setQuery(std::move(query));
+    TableStore& tables = store();
+    m_model->open(tables.handle(), select);
     m_open = true;
     if (m_model->rowCount() > 0) {
         m_grid.setCurrentIndex(m_model->index(0, 0));
         m_grid.scrollToTop();
     }
-    if (m_model->canFetchMore())
-        m_rest->start();
-}
-
-void DirectoryView::readMoreRows()
-{
-    // A few fetches at a time keep the window responsive on a large result.
-    for (int i = 0; i < 8 && m_model->canFetchMore(); ++i)
-        m_model->fetchMore();
-    // The last fetch ran the select to its end, which releases the read lock.
-    if (!m_model->canFetchMore())
-        m_rest->stop();
 }
 
 void DirectoryView::ExecuteDirectoryStatement(const DirectoryStatement& write)
@@ -142,7 +122,7 @@ void DirectoryView::ShowRecordCount()
 {
     if (!m_open)
         return;
-    m_countLabel.setText(RecordCountText(store().count(m_statement)));
+    m_countLabel.setText(RecordCountText(m_model->resultCount()));
     m_countLabel.adjustSize();
 }
 
@@ -190,13 +170,7 @@ DirectoryRecord DirectoryView::currentRecord() const
     int row = m_grid.currentIndex().row();
     if (row < 0 || row >= m_model->rowCount())
         row = 0;
-    const QSqlRecord values = m_model->record(row);
-    record.tel = values.value(0).toString();
-    record.fio = values.value(1).toString();
-    record.adr = values.value(2).toString();
-    record.kom = values.value(3).toString();
-    record.rowId = values.value(kRowIdColumn);
-    return record;
+    return m_model->recordAt(row);
 }
 
 bool DirectoryView::askYesNo(QWidget* parent, const QString& question)

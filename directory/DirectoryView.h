@@ -1,5 +1,6 @@
 #pragma once
 
+#include "directory/DirectoryRecord.h"
 #include "directory/DirectoryStatement.h"
 
 #include <QObject>
@@ -14,19 +15,8 @@ class DirectoryModel;
 class QAction;
 class QLabel;
 class QTableView;
-class QTimer;
 class QWidget;
 class TableStore;
-
-// One row of prdata, read as text; rowId identifies the row in the store
-// (invalid where there is no current record).
-struct DirectoryRecord {
-    QString tel;
-    QString fio;
-    QString adr;
-    QString kom;
-    QVariant rowId;
-};
 
 // The phone directory of the main window. Owns DirectoryQuery (the
 // one statement of the grid and whether it is open), the table store, the
@@ -37,10 +27,10 @@ struct DirectoryRecord {
 // message; the operation's remaining steps do not run, and a query closed for
 // it stays closed (the grid empty, marks and count as they were).
 //
-// An open result shows its first rows at once; the rest are read from the
-// event loop, a few hundred at a time, until none is left. A select with rows
-// still unread keeps the store's read lock on the file, and a second navigator
-// on the same folder could then never write, however long the grid sat idle.
+// An open result reads its count and first rows at once, and every other row
+// when the grid shows it (DirectoryModel); no statement stays open between two
+// reads, so an idle grid leaves the file to a second navigator on the same
+// folder.
 class DirectoryView : public QObject {
     Q_OBJECT
 public:
@@ -58,7 +48,7 @@ public:
     // Closes the query, replaces its statement by the write and runs it; the
     // query stays closed.
     void ExecuteDirectoryStatement(const DirectoryStatement& write);
-    // Label3 := RecordCountText of the open result.
+    // Label3 := RecordCountText of the open result, as counted when it opened.
     void ShowRecordCount();
     // The mark of the given sort item on, the other three off (none: all off).
     void SetSortMark(SortField field);
@@ -90,15 +80,11 @@ public:
 private:
     void closeQuery();
     void showSortMark();
-    // Reads the next rows of the open result; stops once all are read.
-    void readMoreRows();
 
     QTableView& m_grid;
     QLabel& m_countLabel;
     std::array<QAction*, 4> m_sortItems;
     DirectoryModel* m_model = nullptr;
-    // Reads the rows the grid has not asked for yet (readMoreRows).
-    QTimer* m_rest = nullptr;
     std::unique_ptr<TableStore> m_store;
     QString m_appDir;
     DirectoryStatement m_statement;

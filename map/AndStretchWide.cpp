@@ -102,28 +102,84 @@ __attribute__((target("ssse3"))) inline __m128i windowAnd(__m128i block, __m128i
     return result;
 }
 
-// The merged row one block of sixteen columns at a time; the columns beyond
-// the rectangle are all ones.
-__attribute__((target("ssse3"))) inline __m128i mergedBlock(const std::uint8_t* merged, int x)
+// The source rows of one destination row merged by AND, sixteen columns at a
+// time in a register; N rows, so that their pointers stay in registers too.
+template <int N>
+__attribute__((target("ssse3"))) inline __m128i mergedBlock(const std::uint8_t* const* rows, int x)
 {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(merged + x));
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[0] + x));
+    for (int k = 1; k < N; ++k)
+        v = _mm_and_si128(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + x)));
+    return v;
 }
 
-// The source rows of one destination row merged by AND, sixteen bytes at a
-// time, each row read from start to end in turn.
-inline void mergeRows(const std::vector<const std::uint8_t*>& rows, int width, std::uint8_t* merged)
+// The block of merged columns from b * 16 on, where the row has fewer than
+// sixteen left: the columns beyond the rectangle are all ones.
+template <int N>
+__attribute__((target("ssse3"))) __m128i lastMergedBlock(const std::uint8_t* const* rows, int width, int b)
 {
-    std::memcpy(merged, rows[0], std::size_t(width));
-    for (std::size_t k = 1; k < rows.size(); ++k) {
-        const std::uint8_t* row = rows[k];
-        int x = 0;
-        for (; x + kLanes <= width; x += kLanes) {
-            auto* into = reinterpret_cast<__m128i*>(merged + x);
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            _mm_storeu_si128(into, _mm_and_si128(_mm_loadu_si128(into), v));
+    alignas(16) std::uint8_t tail[kLanes];
+    std::memset(tail, 0xFF, sizeof tail);
+    for (int x = b * kLanes; x < width && x < (b + 1) * kLanes; ++x) {
+        std::uint8_t value = rows[0][x];
+        for (int k = 1; k < N; ++k)
+            value &= rows[k][x];
+        tail[x - b * kLanes] = value;
+    }
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(tail));
+}
+
+// The windows of one destination row: the source rows merged and the AND of
+// every K neighbouring columns formed block by block, without writing the
+// merged row anywhere.
+template <int K, int N>
+__attribute__((target("ssse3"))) void rowWindows(const std::uint8_t* const* rowList, int width, std::uint8_t* windows)
+{
+    // The row pointers copied here stay in registers: the stores of the
+    // windows could otherwise alias the list and force them to be read again.
+    const std::uint8_t* rows[N];
+    for (int k = 0; k < N; ++k)
+        rows[k] = rowList[k];
+    const int fullBlocks = width / kLanes;
+    const int blocks = (width + kLanes - 1) / kLanes;
+    __m128i block = fullBlocks > 0 ? mergedBlock<N>(rows, 0) : lastMergedBlock<N>(rows, width, 0);
+    for (int b = 0; b < blocks; ++b) {
+        const __m128i next
+            = b + 1 < fullBlocks ? mergedBlock<N>(rows, (b + 1) * kLanes) : lastMergedBlock<N>(rows, width, b + 1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(windows + b * kLanes),
+                         windowAnd(block, next, std::make_integer_sequence<int, K - 1>()));
+        block = next;
+    }
+}
+
+// The row spans the program meets hold 5 or 6 rows (the whole map onto the
+// window), up to 3 (onto a page): each count its own loop.
+template <int K>
+void rowWindowsFor(const std::vector<const std::uint8_t*>& rows, int width, std::uint8_t* windows)
+{
+    switch (rows.size()) {
+    case 1:
+        return rowWindows<K, 1>(rows.data(), width, windows);
+    case 2:
+        return rowWindows<K, 2>(rows.data(), width, windows);
+    case 3:
+        return rowWindows<K, 3>(rows.data(), width, windows);
+    case 4:
+        return rowWindows<K, 4>(rows.data(), width, windows);
+    case 5:
+        return rowWindows<K, 5>(rows.data(), width, windows);
+    case 6:
+        return rowWindows<K, 6>(rows.data(), width, windows);
+    default: {
+        // Taller spans: the rows merged into a row of their own first.
+        std::vector<std::uint8_t> merged(rows[0], rows[0] + width);
+        for (std::size_t k = 1; k < rows.size(); ++k) {
+            for (int x = 0; x < width; ++x)
+                merged[std::size_t(x)] &= rows[k][x];
         }
-        for (; x < width; ++x)
-            merged[x] &= row[x];
+        const std::uint8_t* one = merged.data();
+        return rowWindows<K, 1>(&one, width, windows);
+    }
     }
 }
 
@@ -132,44 +188,39 @@ __attribute__((target("ssse3"))) void stretchRows(const MapBitmap& source, const
                                                   const QRect& to, const ColumnPlan& plan)
 {
     const int width = from.width();
-    const int blocks = (width + kLanes - 1) / kLanes;
     // Windows of the whole row, with room for the blocks a group reads past the end.
     std::vector<std::uint8_t> windows((std::size_t(unsigned(width)) / kLanes + 3) * kLanes, 0xFF);
     std::vector<const std::uint8_t*> rows;
-    std::vector<std::uint8_t> merged((std::size_t(unsigned(width)) / kLanes + 2) * kLanes, 0xFF);
+    const PixelGroup* const groups = plan.groups.data();
+    const std::size_t groupCount = plan.groups.size();
+    const Shuffle* const beginMasks = plan.beginMasks.data();
+    const Shuffle* const endMasks = plan.endMasks.data();
+    const std::uint8_t* const w = windows.data();
     for (int dy = 0; dy < to.height(); ++dy) {
         const StretchSpan rowSpan = stretchSpan(dy, from.height(), to.height());
         rows.clear();
         for (int sy = rowSpan.begin; sy < rowSpan.end; ++sy)
             rows.push_back(source.row(from.y() + sy) + from.x());
-        mergeRows(rows, width, merged.data());
-
-        __m128i block = mergedBlock(merged.data(), 0);
-        for (int b = 0; b < blocks; ++b) {
-            const __m128i next = mergedBlock(merged.data(), (b + 1) * kLanes);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(windows.data() + b * kLanes),
-                             windowAnd(block, next, std::make_integer_sequence<int, K - 1>()));
-            block = next;
-        }
+        rowWindowsFor<K>(rows, width, windows.data());
 
         std::uint8_t* out = target.row(to.y() + dy) + to.x();
         int dx = 0;
-        for (const PixelGroup& group : plan.groups) {
+        for (std::size_t g = 0; g < groupCount; ++g) {
+            const PixelGroup group = groups[g];
             __m128i begins = _mm_setzero_si128();
             __m128i ends = _mm_setzero_si128();
             for (int i = 0; i < group.blocks; ++i) {
-                const __m128i w = _mm_loadu_si128(
-                    reinterpret_cast<const __m128i*>(windows.data() + group.firstColumn + i * kLanes));
-                const auto* begin = reinterpret_cast<const __m128i*>(plan.beginMasks[group.firstMask + i].lanes);
-                const auto* end = reinterpret_cast<const __m128i*>(plan.endMasks[group.firstMask + i].lanes);
-                begins = _mm_or_si128(begins, _mm_shuffle_epi8(w, _mm_load_si128(begin)));
-                ends = _mm_or_si128(ends, _mm_shuffle_epi8(w, _mm_load_si128(end)));
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + group.firstColumn + i * kLanes));
+                const auto* begin = reinterpret_cast<const __m128i*>(beginMasks[group.firstMask + i].lanes);
+                const auto* end = reinterpret_cast<const __m128i*>(endMasks[group.firstMask + i].lanes);
+                begins = _mm_or_si128(begins, _mm_shuffle_epi8(v, _mm_load_si128(begin)));
+                ends = _mm_or_si128(ends, _mm_shuffle_epi8(v, _mm_load_si128(end)));
             }
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + dx), _mm_and_si128(begins, ends));
             dx += kLanes;
         }
         for (; dx < to.width(); ++dx)
-            out[dx] = windows[plan.begins[dx]] & windows[plan.lastWindows[dx]];
+            out[dx] = w[plan.begins[dx]] & w[plan.lastWindows[dx]];
     }
 }
 

@@ -4,6 +4,8 @@
 // directories for the benchmark.
 #include "DirectoryFixture.h"
 
+#include "directory/DirectoryStatement.h"
+#include "directory/RussianText.h"
 #include "directory/StreetNameFromAddress.h"
 #include "directory/TrimmedText.h"
 #include "map/StreetCatalogue.h"
@@ -138,6 +140,67 @@ private slots:
         QCOMPARE(int(rows.size()), 60000);
         // More records than five-digit numbers of the town: numbers repeat there.
         QVERIFY(!rows.contains(Row{}));
+    }
+
+    void indexInTheDirectorysOrder()
+    {
+        QTemporaryDir dir;
+        const QString streets = QStringLiteral(TALV_SOURCE_DIR "/data/streets/combo-list.txt");
+        const auto indexes = [](const QString& path) {
+            QStringList found;
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, "select sql from sqlite_schema where type = 'index'", -1, &s, nullptr);
+            while (sqlite3_step(s) == SQLITE_ROW)
+                found << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            sqlite3_finalize(s);
+            sqlite3_close(db);
+            return found;
+        };
+        // The sample stays writable by any SQLite tool: no index in a
+        // collation of the program's own.
+        QCOMPARE(indexes(QStringLiteral(TALV_APPDATA_DIR "/prdata.db")), QStringList());
+        // A large directory: the same records, and the index.
+        const QString plain = dir.filePath(QStringLiteral("plain.db"));
+        const QString indexed = dir.filePath(QStringLiteral("indexed.db"));
+        QCOMPARE(generate({QStringLiteral("--records"), QStringLiteral("20000"), streets, plain}), QString());
+        QCOMPARE(generate({QStringLiteral("--records"), QStringLiteral("20000"), QStringLiteral("--index"), streets, indexed}),
+                 QString());
+        QCOMPARE(indexes(plain), QStringList());
+        QCOMPARE(indexes(indexed), QStringList({"CREATE INDEX prdata_fio on prdata(fio collate russian)"}));
+        QCOMPARE(readDirectory(indexed), readDirectory(plain));
+
+        sqlite3* db = nullptr;
+        QVERIFY(sqlite3_open_v2(indexed.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK);
+        const auto run = [&](const QString& sql) {
+            char* message = nullptr;
+            const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+            const QString text = rc == SQLITE_OK ? QString() : QString::fromUtf8(message);
+            sqlite3_free(message);
+            return text;
+        };
+        // A tool without the collation reads it, and cannot write to it.
+        QCOMPARE(run(QStringLiteral("select * from prdata where fio like '%ов%'")), QString());
+        QCOMPARE(run(QStringLiteral("insert into prdata values('1', '2', '3', '4')")),
+                 QStringLiteral("no such collation sequence: russian"));
+        // A connection with the collation from the start (as the navigator's)
+        // writes, and the row ids in the order by name (what the grid walks)
+        // come from the index.
+        sqlite3_close(db);
+        QVERIFY(sqlite3_open_v2(indexed.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK);
+        QCOMPARE(RussianText::registerWith(db), SQLITE_OK);
+        QCOMPARE(run(QStringLiteral("insert into prdata values('1', '2', '3', '4')")), QString());
+        sqlite3_stmt* plan = nullptr;
+        const QByteArray sql = (QStringLiteral("explain query plan select rowid from prdata")
+                                + DirectoryStatements::orderClause(SortField::Fio)).toUtf8();
+        QVERIFY(sqlite3_prepare_v2(db, sql.constData(), -1, &plan, nullptr) == SQLITE_OK);
+        QStringList steps;
+        while (sqlite3_step(plan) == SQLITE_ROW)
+            steps << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+        sqlite3_finalize(plan);
+        sqlite3_close(db);
+        QCOMPARE(steps.join(QLatin1String("; ")), QStringLiteral("SCAN prdata USING COVERING INDEX prdata_fio"));
     }
 
     void badArguments()

@@ -17,9 +17,9 @@ private slots:
             for (int i = 0; i < 256; ++i)
                 indices.push_back(std::uint8_t(i * (2 * round + 1)));
         const auto& palette = MapBitmap::townPalette();
-        // Every start and a length that is not a multiple of sixteen, so both the
-        // sixteen-wide part and the remainder see every index.
-        for (int start = 0; start < 17; ++start) {
+        // Every start and a length that is not a multiple of sixteen, so the
+        // thirty-two- and sixteen-wide parts and the remainder see every index.
+        for (int start = 0; start < 33; ++start) {
             const int count = int(indices.size()) - start - 5;
             std::vector<QRgb> computed(std::size_t(count), 0);
             std::vector<QRgb> looked(std::size_t(count), 0);

@@ -1,7 +1,7 @@
 // Writes a phone directory of the town of Тальвинск: the table
 // prdata(tel, fio, adr, kom), every field text, empty values as empty text.
 //
-//   make-phone-directory [--records N] [--seed S] STREETS.txt OUTPUT.db
+//   make-phone-directory [--records N] [--seed S] [--index] STREETS.txt OUTPUT.db
 //
 // STREETS.txt holds the street names of the add dialog's list, one a line
 // (data/streets/combo-list.txt). The records are plausible ones of the town:
@@ -11,6 +11,15 @@
 // give the same file on every machine: the random numbers are the program's own.
 // The application folder's sample has 3,000 records; --records 200000 makes a
 // large directory for the benchmark.
+//
+// --index adds the index prdata_fio on fio in the directory's own collation,
+// which a large directory needs: the navigator lists by name at start-up and
+// after every change, and with the index SQLite walks it instead of sorting
+// every record first. Only programs that know the collation can write to a
+// file with it (another SQLite tool refuses to, until it drops the index), so
+// the small sample goes without.
+#include "directory/RussianText.h"
+
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -275,7 +284,7 @@ bool exec(sqlite3* db, const char* sql)
     return true;
 }
 
-bool write(const char* path, const std::vector<Record>& records)
+bool write(const char* path, const std::vector<Record>& records, bool index)
 {
     std::remove(path);
     sqlite3* db = nullptr;
@@ -300,6 +309,9 @@ bool write(const char* path, const std::vector<Record>& records)
     }
     sqlite3_finalize(insert);
     ok = ok && exec(db, "commit");
+    ok = ok && (!index
+                || (RussianText::registerWith(db) == SQLITE_OK
+                    && exec(db, "create index prdata_fio on prdata(fio collate russian)")));
     if (!ok)
         std::fprintf(stderr, "make-phone-directory: %s\n", sqlite3_errmsg(db));
     sqlite3_close(db);
@@ -308,7 +320,7 @@ bool write(const char* path, const std::vector<Record>& records)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: make-phone-directory [--records N] [--seed S] STREETS.txt OUTPUT.db\n");
+    std::fprintf(stderr, "usage: make-phone-directory [--records N] [--seed S] [--index] STREETS.txt OUTPUT.db\n");
     return 2;
 }
 
@@ -318,10 +330,13 @@ int main(int argc, char** argv)
 {
     int count = 3000;
     std::uint64_t seed = 1997;
+    bool index = false;
     std::vector<const char*> paths;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--records" || arg == "--seed") && i + 1 < argc) {
+        if (arg == "--index") {
+            index = true;
+        } else if ((arg == "--records" || arg == "--seed") && i + 1 < argc) {
             char* end = nullptr;
             const unsigned long long value = std::strtoull(argv[++i], &end, 10);
             if (!end || *end != '\0')
@@ -343,5 +358,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "make-phone-directory: no street names in %s\n", paths[0]);
         return 1;
     }
-    return write(paths[1], makeRecords(count, seed, streets)) ? 0 : 1;
+    return write(paths[1], makeRecords(count, seed, streets), index) ? 0 : 1;
 }

@@ -1,0 +1,352 @@
+#include "directory/ResultRowIds.h"
+
+#include "directory/RussianText.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+const QString kFrom = QStringLiteral(" from prdata");
+
+QString keyOf(SortField order)
+{
+    return order == SortField::None ? QStringLiteral("rowid") : DirectoryStatements::fieldName(order);
+}
+
+// Whether SQLite gives every row in this order by walking a b-tree (the table
+// itself, or an index in the directory's collation) rather than sorting first:
+// only then can the order be continued from a row a statement at a time.
+bool walksInOrder(sqlite3* db, SortField order)
+{
+    if (order == SortField::None)
+        return true;
+    SqliteStatement plan(db, QStringLiteral("explain query plan select rowid") + kFrom
+                                 + DirectoryStatements::orderClause(order));
+    while (plan.step()) {
+        if (plan.textAt(3).contains(QLatin1String("TEMP B-TREE")))
+            return false;
+    }
+    return true;
+}
+
+// An empty value (NULL) cannot be continued from by comparison; a file written
+// by another program may hold some.
+bool hasNullKeys(sqlite3* db, SortField order)
+{
+    if (order == SortField::None)
+        return false;
+    SqliteStatement probe(db, QStringLiteral("select 1") + kFrom + QStringLiteral(" where ")
+                                  + keyOf(order) + QStringLiteral(" is null limit 1"));
+    return probe.step();
+}
+
+// The statement that walks the order from one end: the row id and the key of
+// each row, from the start or on from the last row walked (:rowid, :key), at
+// most :limit rows; with the condition where it is given.
+QString walkSql(SortField order, const QString& where, bool forward, bool onFrom)
+{
+    const QString key = keyOf(order);
+    QString sql = QStringLiteral("select rowid");
+    if (order != SortField::None)
+        sql += QStringLiteral(", ") + key;
+    sql += kFrom + where;
+    const QString join = where.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ");
+    const QString after = QLatin1String(forward ? ">" : "<");
+    if (onFrom && order == SortField::None) {
+        sql += join + QStringLiteral("rowid ") + after + QStringLiteral(" :rowid");
+    } else if (onFrom) {
+        // Written as a range on the key, so that the index is searched, not scanned.
+        const QString collated = key + QStringLiteral(" collate ") + QLatin1String(RussianText::kCollation);
+        sql += join + collated + after + QStringLiteral("= :key and (") + collated + after
+            + QStringLiteral(" :key or rowid ") + after + QStringLiteral(" :rowid)");
+    }
+    if (order == SortField::None)
+        sql += forward ? QStringLiteral(" order by rowid") : QStringLiteral(" order by rowid desc");
+    else if (forward)
+        sql += DirectoryStatements::orderClause(order);
+    else
+        sql += QStringLiteral(" order by ") + key + QStringLiteral(" collate ")
+            + QLatin1String(RussianText::kCollation) + QStringLiteral(" desc, rowid desc");
+    return sql + QStringLiteral(" limit :limit");
+}
+
+void collectFinal(sqlite3_context* context)
+{
+    sqlite3_result_null(context);
+}
+
+constexpr char kCollect[] = "talv_row_ids";
+
+// A bit for each row id of ranges up to this wide (8 MB of bits).
+constexpr qint64 kWidestBitRange = qint64(1) << 26;
+
+} // namespace
+
+void ResultRowIds::RowSet::add(qint64 id)
+{
+    const quint64 offset = quint64(id - first);
+    if (offset < quint64(bits.size()) * 64)
+        bits[offset / 64] |= std::uint64_t(1) << (offset % 64);
+    else
+        ids.push_back(id);
+    ++size;
+}
+
+bool ResultRowIds::RowSet::contains(qint64 id) const
+{
+    const quint64 offset = quint64(id - first);
+    if (offset < quint64(bits.size()) * 64)
+        return (bits[offset / 64] >> (offset % 64)) & 1;
+    return std::binary_search(ids.begin(), ids.end(), id);
+}
+
+namespace {
+
+// The aggregate that hands every row id it is given to a row set: the count of
+// a condition and the rows it keeps, in one pass at the cost of the count.
+void collectStep(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    try {
+        static_cast<ResultRowIds::RowSet*>(sqlite3_user_data(context))->add(sqlite3_value_int64(argv[0]));
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    }
+}
+
+} // namespace
+
+ResultRowIds::ResultRowIds(sqlite3* db, const DirectoryStatement& select, qint64 readWhole)
+    : m_db(db)
+    , m_order(select.order)
+    , m_where(select.where)
+    , m_values(select.values)
+    , m_filtered(!select.where.isEmpty())
+    , m_conditionInWalk(select.order == SortField::None)
+{
+    m_head.forward = true;
+    m_tail.forward = false;
+    ReadTransaction reading(db);
+    {
+        // Each of min and max alone is one step down the table's b-tree.
+        SqliteStatement range(m_db, QStringLiteral("select (select min(rowid) from prdata),"
+                                                   " (select max(rowid) from prdata)"));
+        if (range.step() && !range.isNullAt(0))
+            m_range = std::make_pair(range.int64At(0), range.int64At(1));
+    }
+    if (!m_range || quint64(m_range->second) - quint64(m_range->first) < quint64(readWhole)) {
+        this->readWhole(select);
+        return;
+    }
+    if (!walksInOrder(db, m_order)) {
+        readAllSorted(select);
+        return;
+    }
+    if (m_filtered && m_conditionInWalk) {
+        // The table's order with a condition: one pass over the table counts
+        // the rows and lists them, at the cost of the count alone.
+        collectMembers(false);
+        m_head.ids = std::move(m_members.ids);
+        m_members = {};
+        m_count = qint64(m_head.ids.size());
+        m_complete = true;
+        return;
+    }
+    SqliteStatement count(db, select.countSql);
+    count.bind(select.values);
+    m_count = count.step() ? count.int64At(0) : 0;
+    if (hasNullKeys(db, m_order)) {
+        walkAll();
+        return;
+    }
+    if (m_filtered && !m_conditionInWalk)
+        readFirstRows(select);
+    else
+        extend(m_head, kFirstRows);
+    if (qint64(m_head.ids.size()) >= m_count)
+        m_complete = true;
+}
+
+void ResultRowIds::readWhole(const DirectoryStatement& select)
+{
+    SqliteStatement rows(m_db, select.sql);
+    rows.bind(select.values);
+    while (rows.step()) {
+        m_records.push_back({rows.textAt(0), rows.textAt(1), rows.textAt(2), rows.textAt(3),
+                             QVariant(rows.int64At(kRowIdColumn))});
+        m_head.ids.push_back(rows.int64At(kRowIdColumn));
+    }
+    m_count = qint64(m_head.ids.size());
+    m_complete = true;
+}
+
+void ResultRowIds::readAllSorted(const DirectoryStatement& select)
+{
+    SqliteStatement ids(m_db, QStringLiteral("select rowid") + kFrom + select.where
+                                  + DirectoryStatements::orderClause(m_order));
+    ids.bind(select.values);
+    while (ids.step())
+        m_head.ids.push_back(ids.int64At(0));
+    m_count = qint64(m_head.ids.size());
+    m_complete = true;
+}
+
+void ResultRowIds::readFirstRows(const DirectoryStatement& select)
+{
+    // The statement itself, as SQLite plans it with its condition, for the
+    // first rows; the walks on from there keep the rows of the condition's set.
+    SqliteStatement first(m_db, QStringLiteral("select rowid, ") + keyOf(m_order) + kFrom + select.where
+                                    + DirectoryStatements::orderClause(m_order) + QStringLiteral(" limit ")
+                                    + QString::number(kFirstRows));
+    first.bind(select.values);
+    qint64 read = 0;
+    while (first.step()) {
+        const qint64 id = first.int64At(0);
+        m_head.ids.push_back(id);
+        if (++read == kFirstRows) {
+            m_head.started = true;
+            m_head.lastRowId = id;
+            m_head.lastKey = KeptValue(first.valueAt(1));
+        }
+    }
+    if (read < kFirstRows)
+        m_complete = true;
+}
+
+void ResultRowIds::collectMembers(bool asBits)
+{
+    m_haveMembers = true;
+    if (m_range) {
+        const qint64 first = m_range->first;
+        const quint64 width = quint64(m_range->second) - quint64(first) + 1;
+        if (asBits && width <= quint64(kWidestBitRange)) {
+            m_members.first = first;
+            m_members.bits.assign(std::size_t((width + 63) / 64), 0);
+        } else {
+            // Room for every row there can be, so that the list is never
+            // copied as it grows; pages not written to stay unused.
+            m_members.ids.reserve(std::size_t(std::min<quint64>(width, quint64(1) << 24)));
+        }
+    }
+    if (sqlite3_create_function_v2(m_db, kCollect, 1, SQLITE_UTF8, &m_members, nullptr, collectStep, collectFinal,
+                                   nullptr)
+        == SQLITE_OK) {
+        // Gone again when done, so that nothing refers to this object later.
+        struct Unregister {
+            sqlite3* db;
+            ~Unregister() { sqlite3_create_function_v2(db, kCollect, 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr); }
+        } unregister{m_db};
+        SqliteStatement collect(m_db, QStringLiteral("select ") + QLatin1String(kCollect) + QStringLiteral("(rowid)")
+                                          + kFrom + m_where);
+        collect.bind(m_values);
+        while (collect.step()) {
+        }
+    } else {
+        // A statement of the connection is still running: the rows one by one.
+        SqliteStatement ids(m_db, QStringLiteral("select rowid") + kFrom + m_where);
+        ids.bind(m_values);
+        while (ids.step())
+            m_members.add(ids.int64At(0));
+    }
+    // A scan of the table meets the rows in row id order; made sure of, for the search.
+    if (!std::is_sorted(m_members.ids.begin(), m_members.ids.end()))
+        std::sort(m_members.ids.begin(), m_members.ids.end());
+}
+
+void ResultRowIds::walkAll()
+{
+    if (m_filtered && !m_haveMembers)
+        collectMembers(true);
+    SqliteStatement walk(m_db, QStringLiteral("select rowid") + kFrom + DirectoryStatements::orderClause(m_order));
+    while (walk.step()) {
+        const qint64 id = walk.int64At(0);
+        if (isMember(id))
+            m_head.ids.push_back(id);
+    }
+    m_count = qint64(m_head.ids.size());
+    m_members = {};
+    m_complete = true;
+}
+
+bool ResultRowIds::isMember(qint64 rowId) const
+{
+    return !m_filtered || m_conditionInWalk || m_members.contains(rowId);
+}
+
+void ResultRowIds::extend(End& end, qint64 wanted)
+{
+    const bool keepsMembers = m_filtered && !m_conditionInWalk;
+    if (keepsMembers && !m_haveMembers)
+        collectMembers(true);
+    const End& other = end.forward ? m_tail : m_head;
+    const bool mayMeet = !other.ids.empty();
+    const qint64 meetAt = mayMeet ? other.ids.back() : 0;
+    // Keeping the rows of a set, fewer rows than walked are kept: the walks grow.
+    qint64 chunk = keepsMembers ? std::max<qint64>(wanted, 512) : wanted;
+    while (wanted > 0 && !m_complete) {
+        SqliteStatement walk(m_db, walkSql(m_order, m_conditionInWalk ? m_where : QString(), end.forward,
+                                           end.started));
+        if (m_conditionInWalk)
+            walk.bind(m_values);
+        walk.bindInt64(walk.parameter(":limit"), chunk);
+        if (end.started) {
+            walk.bindInt64(walk.parameter(":rowid"), end.lastRowId);
+            if (m_order != SortField::None)
+                walk.bindValue(walk.parameter(":key"), end.lastKey.get());
+        }
+        qint64 walked = 0;
+        while (walk.step()) {
+            ++walked;
+            const qint64 id = walk.int64At(0);
+            if (mayMeet && id == meetAt) {
+                m_complete = true;
+                break;
+            }
+            if (isMember(id)) {
+                end.ids.push_back(id);
+                --wanted;
+            }
+            if (walked == chunk) {
+                // The last row of the walk: the next one goes on from here.
+                end.started = true;
+                end.lastRowId = id;
+                if (m_order != SortField::None)
+                    end.lastKey = KeptValue(walk.valueAt(1));
+            }
+        }
+        if (walked < chunk)
+            m_complete = true; // the walk ran out of rows
+        chunk *= 2;
+    }
+}
+
+std::optional<qint64> ResultRowIds::known(qint64 row) const
+{
+    if (row < qint64(m_head.ids.size()))
+        return m_head.ids[std::size_t(row)];
+    const qint64 fromEnd = m_count - 1 - row;
+    if (fromEnd < qint64(m_tail.ids.size()))
+        return m_tail.ids[std::size_t(fromEnd)];
+    return std::nullopt;
+}
+
+std::optional<qint64> ResultRowIds::rowIdAt(qint64 row)
+{
+    if (row < 0 || row >= m_count)
+        return std::nullopt;
+    if (const auto id = known(row))
+        return id;
+    if (m_complete)
+        return std::nullopt; // rows deleted meanwhile by another program
+    ReadTransaction reading(m_db);
+    const qint64 ahead = row - qint64(m_head.ids.size()) + 1;
+    const qint64 behind = (m_count - 1 - row) - qint64(m_tail.ids.size()) + 1;
+    // A window's worth beyond the row, so that its neighbours need no walk.
+    if (ahead <= behind)
+        extend(m_head, ahead + kFirstRows);
+    else
+        extend(m_tail, behind + kFirstRows);
+    return known(row);
+}
