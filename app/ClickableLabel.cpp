@@ -1,5 +1,6 @@
 #include "app/ClickableLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 ClickableLabel::ClickableLabel(QWidget* parent)
@@ -34,4 +35,39 @@ void ClickableLabel::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
     emit mouseLeft();
+}
+
+void ClickableLabel::reachByKeys()
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event)
+{
+    const bool opens = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!opens || focusPolicy() == Qt::NoFocus || event->modifiers() & ~Qt::KeypadModifier) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    emit clicked();
+}
+
+void ClickableLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    underline(true);
+}
+
+void ClickableLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    underline(false);
+}
+
+void ClickableLabel::underline(bool on)
+{
+    QFont shown = font();
+    shown.setUnderline(on);
+    setFont(shown);
 }

@@ -9,6 +9,10 @@ class ClickableLabel : public QLabel {
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
 
+    // A link reached by Tab too: Enter or Space opens it as a click does, and
+    // the text is underlined while it has the focus.
+    void reachByKeys();
+
 signals:
     void clicked();
     void mouseMoved();
@@ -19,4 +23,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void underline(bool on);
 };

@@ -32,6 +32,8 @@ inline QToolButton* pictureButton(QWidget* parent, const QString& name, const QR
     button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
     button->setIconSize(QSize(iconSize, iconSize));
     button->setToolTip(hint);
+    // A picture says nothing to a screen reader: the hint is the button's name.
+    button->setAccessibleName(hint);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }

@@ -89,6 +89,11 @@ void TAboutBox::createControls()
     connect(m_label2, &ClickableLabel::mouseLeft, this, handler(this, &TAboutBox::Label2MouseLeave));
     connect(m_label2, &ClickableLabel::clicked, this, handler(this, &TAboutBox::Label2Click));
 
+    // A screen reader reads a link as the address it opens.
+    m_label1->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
+    m_label1->setAccessibleDescription(m_label1->text());
+    m_label2->setAccessibleName(QString::fromUtf8(MakerContacts::kEmailAddress));
+    m_label2->setAccessibleDescription(m_label2->text());
     for (QLabel* link : {static_cast<QLabel*>(m_label1), static_cast<QLabel*>(m_label2)}) {
         setTextColour(link, Qt::black);
         fitToText(link, m_panel1->width());
@@ -107,6 +112,14 @@ void TAboutBox::createControls()
     m_okButton->setGeometry(175, 380, 75, 25);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    // From the keyboard: "OK" first, so that Enter closes the window, then Tab
+    // to the two links.
+    m_label1->reachByKeys();
+    m_label2->reachByKeys();
+    setTabOrder(m_okButton, m_label1);
+    setTabOrder(m_label1, m_label2);
+    m_okButton->setFocus();
 }
 
 void TAboutBox::Label1MouseMove()

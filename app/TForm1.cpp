@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "base/AppPaths.h"
+#include "app/FocusReturn.h"
 #include "app/FormLayout.h"
 #include "app/NavigatorWindows.h"
 #include "app/StreetListBox.h"
@@ -61,6 +62,7 @@ void TForm1::createControls()
     connect(m_image1, &MapControl::mousePressed, this, handler(this, &TForm1::Image1MouseDown));
     connect(m_image1, &MapControl::mouseMoved, this, handler(this, &TForm1::Image1MouseMove));
     connect(m_image1, &MapControl::mouseReleased, this, handler(this, &TForm1::Image1MouseUp));
+    connect(m_image1, &MapControl::keyPressed, this, handler(this, &TForm1::Image1KeyDown));
 
     m_groupBox1 = place(new QGroupBox(QStringLiteral("  П л а н  "), this), QStringLiteral("GroupBox1"),
                         QRect(832, 8, 185, 153));
@@ -73,6 +75,8 @@ void TForm1::createControls()
     createDirectoryGrid();
     connectGridDoubleClick();
     createBanners();
+    createKeys();
+    nameControls();
 
     // The timers are children of the window so that they can be found by name.
     m_timer1.setParent(this);
@@ -184,11 +188,14 @@ void TForm1::attachWindows(NavigatorWindows& windows)
         windows.form12->attachMap(*m_mapView);
         windows.form12->attachLayouts(*windows.form11, *windows.form13);
         connect(windows.form12.get(), &TForm12::previewClosed, this, handler(this, &TForm1::armTimer2));
+        // The print set-up closes after its preview or by itself; the focus comes back.
+        connect(windows.form12.get(), &QDialog::finished, this, [this] { FocusReturn::giveBack(m_focusBeforePrint); });
     }
 }
 
 void TForm1::SpeedButton8Click()
 {
+    const FocusReturn focus(*this);
     if (m_windows && m_windows->form8)
         m_windows->form8->showFromToolbar();
     RepaintViewport();
@@ -198,6 +205,8 @@ void TForm1::SpeedButton9Click()
 {
     if (!m_windows || !m_windows->form12)
         return;
+    if (!m_windows->form12->isVisible())
+        m_focusBeforePrint = focusWidget();
     m_windows->form12->show();
     m_windows->form12->raise();
     m_windows->form12->activateWindow();
@@ -205,6 +214,7 @@ void TForm1::SpeedButton9Click()
 
 void TForm1::SpeedButton10Click()
 {
+    const FocusReturn focus(*this);
     if (m_windows && m_windows->form14)
         m_windows->form14->showFromToolbar();
     RepaintViewport();
@@ -212,6 +222,7 @@ void TForm1::SpeedButton10Click()
 
 void TForm1::SpeedButton11Click()
 {
+    const FocusReturn focus(*this);
     if (m_form15)
         m_form15->showFromToolbar();
     RepaintViewport();
@@ -239,6 +250,7 @@ void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint at)
     // under it, then the view is presented again.
     if (button != Qt::RightButton || !m_mapView->detailMode())
         return;
+    const FocusReturn focus(*this);
     if (m_landmarks && m_windows && m_windows->form5)
         openLandmarksAt(*m_windows->form5, m_appDir, *m_landmarks, at + m_mapView->viewOrigin());
     RepaintViewport();

@@ -4,6 +4,7 @@
 #include "app/StartupSequence.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -166,6 +167,17 @@ private:
     void DBGrid1DblClick(const QModelIndex& row);
 
     MapPointNames* m_mapNames = nullptr;
+
+    // --- Keys and names for a screen reader (TForm1Keys.cpp) ----------------
+    void createKeys();
+    void nameControls();
+    // Ctrl+F: the focus into the street field.
+    void focusStreetField();
+    // The menu key and Shift+F10 on the grid: its pop-up menu at the current row.
+    void showGridMenuFromKeys();
+    void Image1KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The control that had the focus when the print set-up was opened.
+    QPointer<QWidget> m_focusBeforePrint;
 
     // --- About window and banners (TForm1Extras.cpp) ------------------------
     void createBanners();

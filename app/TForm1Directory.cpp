@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "app/FocusReturn.h"
 #include "app/FormLayout.h"
 #include "app/NavigatorWindows.h"
 #include "base/HandlerBoundary.h"
@@ -111,6 +112,7 @@ void TForm1::N5Click()
 
 void TForm1::N6Click()
 {
+    const FocusReturn focus(*this);
     if (m_windows && m_windows->form2)
         m_windows->form2->showFor(*m_directory);
     RepaintViewport();
@@ -123,6 +125,7 @@ void TForm1::SpeedButton3Click()
 
 void TForm1::N10Click()
 {
+    const FocusReturn focus(*this);
     if (m_windows && m_windows->form7)
         m_windows->form7->showFor(*m_directory);
     RepaintViewport();
@@ -130,6 +133,7 @@ void TForm1::N10Click()
 
 void TForm1::N9Click()
 {
+    const FocusReturn focus(*this);
     if (m_windows && m_windows->form9)
         m_windows->form9->showFor(*m_directory);
     RepaintViewport();
@@ -137,6 +141,7 @@ void TForm1::N9Click()
 
 void TForm1::N11Click()
 {
+    const FocusReturn focus(*this);
     const DirectoryRecord old = m_directory->currentRecord();
     const QString question = QStringLiteral("Удалить запись? \"") + old.tel + QStringLiteral(", ") + old.fio
         + QStringLiteral(" ... \"");

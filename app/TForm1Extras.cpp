@@ -3,6 +3,7 @@
 #include "app/BannerRotation.h"
 #include "app/ClickableLabel.h"
 #include "app/DesktopShell.h"
+#include "app/FocusReturn.h"
 #include "app/FormLayout.h"
 #include "app/MakerLinks.h"
 #include "app/NavigatorWindows.h"
@@ -15,6 +16,7 @@ using namespace FormLayout;
 
 void TForm1::SpeedButton7Click()
 {
+    const FocusReturn focus(*this);
     if (m_windows && m_windows->aboutBox)
         m_windows->aboutBox->exec();
     // The About window covered the map area.

@@ -35,6 +35,15 @@ TForm2::TForm2(TForm7& addDialog, QWidget* parent)
                             static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6)})
         hidden->hide();
 
+    // The labels name their fields for a screen reader.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    Label4->setBuddy(ComboBox1);
+    // The text inside the drop-down is what the user types into: the same name.
+    ComboBox1->lineEdit()->setAccessibleName(Label4->text());
+    Label5->setBuddy(Edit4);
+    Label6->setBuddy(Edit5);
+
     Button1 = button(*this, QStringLiteral("Button1"), QStringLiteral("Ок"), QRect(8, 112, 113, 27));
     Button2 = button(*this, QStringLiteral("Button2"), QStringLiteral("Очистить"), QRect(130, 112, 113, 27));
     Button3 = button(*this, QStringLiteral("Button3"), QStringLiteral("Отмена"), QRect(252, 112, 113, 27));

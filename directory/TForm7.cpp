@@ -30,6 +30,16 @@ TForm7::TForm7(QWidget* parent)
     Edit4 = edit(*this, QStringLiteral("Edit4"), QRect(360, 66, 94, 21));
     Edit5 = edit(*this, QStringLiteral("Edit5"), QRect(8, 108, 446, 21));
 
+    // The labels name their fields for a screen reader.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    Label3->setBuddy(ComboBox1);
+    // The text inside the drop-down is what the user types into: the same name.
+    ComboBox1->lineEdit()->setAccessibleName(Label3->text());
+    Label5->setBuddy(Edit3);
+    Label6->setBuddy(Edit4);
+    Label4->setBuddy(Edit5);
+
     Button1 = button(*this, QStringLiteral("Button1"), QStringLiteral("Ок"), QRect(272, 138, 88, 25));
     Button2 = button(*this, QStringLiteral("Button2"), QStringLiteral("Отмена"), QRect(366, 138, 88, 25));
     // Enter does not press a button here: no key has a special meaning.

@@ -26,6 +26,12 @@ TForm9::TForm9(QWidget* parent)
     Edit3 = edit(*this, QStringLiteral("Edit3"), QRect(8, 68, 185, 21));
     Edit4 = edit(*this, QStringLiteral("Edit4"), QRect(200, 68, 185, 21));
 
+    // The labels name their fields for a screen reader.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    Label3->setBuddy(Edit3);
+    Label4->setBuddy(Edit4);
+
     Button1 = button(*this, QStringLiteral("Button1"), QStringLiteral("Изменить"), QRect(104, 116, 89, 27));
     Button2 = button(*this, QStringLiteral("Button2"), QStringLiteral("Отмена"), QRect(200, 116, 89, 27));
     Button1->setDefault(true);

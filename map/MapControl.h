@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class MapBitmap;
+class QPainter;
 
 // The map control of the main window. It paints from state alone: either its
 // whole-map picture, or the full-scale piece of the map at the origin last
@@ -41,14 +42,26 @@ signals:
     void mousePressed(Qt::MouseButton button, QPoint at);
     void mouseMoved(QPoint at);
     void mouseReleased(Qt::MouseButton button, QPoint at);
+    // A key of the map (the arrows, Home, End, "+", "-") pressed with the focus on it.
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The description a screen reader reads: what the control shows now.
+    void describe();
+    void paintFocusFrame(QPainter& painter);
+    // Whether the focus frame shows: the keyboard brought the focus or was used.
+    void showKeyboardFocus(bool on);
+    bool m_keyboardFocus = false;
+
     const MapBitmap* m_map = nullptr;
     WholeMapPicture m_wholeMap;
     QImage m_piece;

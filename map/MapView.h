@@ -50,6 +50,11 @@ public:
     void mapMouseUp(Qt::MouseButton button, QPoint at);
     bool dragging() const { return m_dragActive; }
 
+    // A key pressed on the map control (MapViewKeys.cpp): the arrows, Home and
+    // End move the full-scale view within the drag's limits, "+" and "-" act as
+    // "Увеличение" and "Уменьшить".
+    void mapKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
     // Moving the view from the overview plan.
     void planMouseDown(Qt::MouseButton button, QPoint at);
     void planMouseMove(QPoint at);

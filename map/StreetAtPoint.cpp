@@ -1,5 +1,7 @@
 #include "map/StreetAtPoint.h"
 
+#include "base/FileReading.h"
+
 #include "map/TownModel.h"
 #include "map/TsvTable.h"
 
@@ -124,9 +126,9 @@ bool StreetAtPoint::underBuilding(int x, int y) const
 
 StreetAtPoint StreetAtPoint::load(QSize mapSize)
 {
-    TownModel model = parseTownModel(readResourceBytes(QStringLiteral(":/data/town/streets.txt")),
+    TownModel model = parseTownModel(embeddedBytes(QStringLiteral(":/data/town/streets.txt")),
                                      QStringLiteral("streets.txt"));
-    TownModel buildings = parseTownModel(readResourceBytes(QStringLiteral(":/data/town/buildings.txt")),
+    TownModel buildings = parseTownModel(embeddedBytes(QStringLiteral(":/data/town/buildings.txt")),
                                          QStringLiteral("buildings.txt"));
     std::move(buildings.items.begin(), buildings.items.end(), std::back_inserter(model.items));
     return StreetAtPoint(model, mapSize);

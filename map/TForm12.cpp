@@ -11,7 +11,8 @@
 
 namespace {
 
-QToolButton* orientationButton(QWidget* parent, const QString& name, QPoint at, Qt::Orientation orientation)
+QToolButton* orientationButton(QWidget* parent, const QString& name, QPoint at, Qt::Orientation orientation,
+                               const QString& accessibleName)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
@@ -19,7 +20,9 @@ QToolButton* orientationButton(QWidget* parent, const QString& name, QPoint at, 
     button->setAutoRaise(true);
     button->setIcon(pageOrientationIcon(orientation));
     button->setIconSize(QSize(32, 32));
-    button->setFocusPolicy(Qt::NoFocus);
+    // The window is used from the keyboard too: Tab between the two, Space prints.
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAccessibleName(accessibleName);
     return button;
 }
 
@@ -42,8 +45,10 @@ TForm12::TForm12(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(8, 8);
     Label1->adjustSize();
-    SpeedButton1 = orientationButton(this, QStringLiteral("SpeedButton1"), QPoint(8, 32), Qt::Vertical);
-    SpeedButton2 = orientationButton(this, QStringLiteral("SpeedButton2"), QPoint(64, 32), Qt::Horizontal);
+    SpeedButton1 = orientationButton(this, QStringLiteral("SpeedButton1"), QPoint(8, 32), Qt::Vertical,
+                                      QStringLiteral("Книжная"));
+    SpeedButton2 = orientationButton(this, QStringLiteral("SpeedButton2"), QPoint(64, 32), Qt::Horizontal,
+                                      QStringLiteral("Альбомная"));
     connect(SpeedButton1, &QToolButton::clicked, this, handler(this, &TForm12::SpeedButton1Click));
     connect(SpeedButton2, &QToolButton::clicked, this, handler(this, &TForm12::SpeedButton2Click));
 }

@@ -43,6 +43,8 @@ void TForm5::showPhoto(const QImage& photo, const QString& caption)
     // The client area takes the photo's size, so the whole photo shows.
     setFixedSize(size);
     setWindowTitle(caption);
+    // The picture is what the caption names.
+    m_image1->setAccessibleName(caption);
     if (!m_placed && screen) {
         const QRect area = screen->availableGeometry();
         move(qMax(area.left(), area.center().x() - size.width() / 2),

@@ -70,6 +70,10 @@ QIcon glyph(NavigatorBar::Button which)
 }
 
 const char* const kNames[NavigatorBar::ButtonCount] = {"first", "prior", "next", "last", "insert", "delete", "post"};
+// What each button does, for a screen reader.
+const char* const kAccessibleNames[NavigatorBar::ButtonCount] = {
+    "Первая запись", "Предыдущая запись", "Следующая запись", "Последняя запись",
+    "Вставить запись", "Удалить запись", "Сохранить"};
 const char* const kHints[NavigatorBar::ButtonCount] = {
     "Первая запись", "Предыдущая запись", "Следующая запись", "Последняя запись",
     "Вставить запись", "Удалить запись", "Сохранить изменения"};
@@ -88,6 +92,7 @@ NavigatorBar::NavigatorBar(QWidget* parent)
         button->setAutoRaise(true);
         button->setIcon(glyph(Button(i)));
         button->setToolTip(QString::fromUtf8(kHints[i]));
+        button->setAccessibleName(QString::fromUtf8(kAccessibleNames[i]));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(button);
         m_buttons[i] = button;

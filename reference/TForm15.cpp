@@ -53,6 +53,8 @@ TForm15::TForm15(QWidget* parent)
     Edit2 = new QLineEdit(ToolBar1);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setFixedWidth(121);
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
     SpeedButton1 = new QToolButton(ToolBar1);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("Найти"));

@@ -60,6 +60,10 @@ TForm8::TForm8(const QString& appDir, QWidget* parent)
     Edit2 = new QLineEdit(panel);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(208, 32, 65, 21);
+    // "Поиск" names the name filter; the code filter has no label of its own.
+    Label1->setBuddy(Edit1);
+    Edit1->setAccessibleDescription(QStringLiteral("по началу названия города"));
+    Edit2->setAccessibleName(QStringLiteral("Поиск по коду города"));
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

@@ -2,6 +2,7 @@
 // captions over hot spots in the full-scale view, and the map point under a
 // point of the whole-map picture.
 
+#include "base/FileReading.h"
 #include "map/AndStretch.h"
 #include "map/LandmarkTable.h"
 #include "map/MapBitmap.h"
@@ -97,7 +98,7 @@ private slots:
     // Every street the lookup can name has a caption that ends with its name.
     void everyNumberedStreetHasACaption()
     {
-        const TownModel town = parseTownModel(readResourceBytes(QStringLiteral(":/data/town/streets.txt")),
+        const TownModel town = parseTownModel(embeddedBytes(QStringLiteral(":/data/town/streets.txt")),
                                               QStringLiteral("streets.txt"));
         for (const TownItem* item : town.layer(TownLayer::Street)) {
             if (item->streetId == 0)

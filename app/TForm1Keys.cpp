@@ -1,0 +1,124 @@
+#include "app/TForm1.h"
+
+#include "base/MakerContacts.h"
+#include "app/StreetListBox.h"
+#include "base/HandlerBoundary.h"
+#include "map/MapControl.h"
+#include "map/MapView.h"
+#include "map/PlanControl.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <QTableView>
+#include <QToolButton>
+
+// The main window from the keyboard: the window's keys, the keys of the phone
+// directory grid, the map's keys and the tab order; and the names a screen
+// reader reads for the controls that show no text of their own.
+
+namespace {
+
+// The platform's sequence for a command, or the usual one where the platform
+// has none (some have no key for quitting).
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySequence& usual)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+    return keys.isEmpty() ? QList<QKeySequence>{usual} : keys;
+}
+
+QAction* windowKey(QWidget& window, const char* name, const QList<QKeySequence>& keys)
+{
+    auto* action = new QAction(&window);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    return action;
+}
+
+// A pop-up menu item that also has keys on the grid; the menu shows the first.
+void gridKey(QWidget& grid, QAction& item, const QList<QKeySequence>& keys)
+{
+    item.setShortcuts(keys);
+    item.setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    grid.addAction(&item);
+}
+
+} // namespace
+
+void TForm1::createKeys()
+{
+    // The platform's standard sequences: Ctrl+F, Ctrl+P, F1 and Ctrl+Q here.
+    connect(windowKey(*this, "FindKey", standardKeys(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F))),
+            &QAction::triggered, this, handler(this, &TForm1::focusStreetField));
+    connect(windowKey(*this, "PrintKey", standardKeys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P))),
+            &QAction::triggered, this, handler(this, &TForm1::SpeedButton9Click));
+    connect(windowKey(*this, "HelpKey", standardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1))),
+            &QAction::triggered, this, handler(this, &TForm1::SpeedButton7Click));
+    // "Выход" is the menu's own item, so that the menu shows its key.
+    if (auto* exit = m_popupMenu1->findChild<QAction*>(QStringLiteral("N8"))) {
+        exit->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+        exit->setShortcutContext(Qt::WindowShortcut);
+        addAction(exit);
+    }
+
+    const auto item = [this](const char* name) { return m_popupMenu1->findChild<QAction*>(QLatin1String(name)); };
+    if (QAction* add = item("N10"))
+        gridKey(*m_dbGrid1, *add, {QKeySequence(Qt::Key_Insert)});
+    if (QAction* remove = item("N11"))
+        gridKey(*m_dbGrid1, *remove, {QKeySequence(QKeySequence::Delete)});
+    if (QAction* change = item("N9"))
+        gridKey(*m_dbGrid1, *change, {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    if (QAction* search = item("N6"))
+        gridKey(*m_dbGrid1, *search, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* menuKey = new QShortcut(keys, m_dbGrid1, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(menuKey, &QShortcut::activated, this, handler(this, &TForm1::showGridMenuFromKeys));
+    }
+
+    // The map comes after the street list and its field.
+    setTabOrder(m_edit1, m_image1);
+}
+
+void TForm1::nameControls()
+{
+    m_image2->setAccessibleName(QStringLiteral("План города"));
+    if (auto* ruler = findChild<QLabel*>(QStringLiteral("Image6"))) {
+        ruler->setAccessibleName(QStringLiteral("Линейка по горизонтали"));
+        ruler->setAccessibleDescription(QStringLiteral("деления от 1 до 21 слева направо"));
+    }
+    if (auto* ruler = findChild<QLabel*>(QStringLiteral("Image7"))) {
+        ruler->setAccessibleName(QStringLiteral("Линейка по вертикали"));
+        ruler->setAccessibleDescription(QStringLiteral("деления от 1 до 14 сверху вниз"));
+    }
+    m_listBox1->setAccessibleName(QStringLiteral("Список улиц"));
+    m_edit1->setAccessibleName(QStringLiteral("Улица"));
+    m_speedButton1->setAccessibleDescription(m_speedButton1->toolTip());
+    m_dbGrid1->setAccessibleName(QStringLiteral("Телефонный справочник"));
+    // The banners (hidden while the rotation is off) are read as what they open.
+    m_image3->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
+    m_image4->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
+    m_image5->setAccessibleName(QString::fromUtf8(MakerContacts::kEmailAddress));
+}
+
+void TForm1::focusStreetField()
+{
+    m_edit1->setFocus(Qt::ShortcutFocusReason);
+    m_edit1->selectAll();
+}
+
+void TForm1::showGridMenuFromKeys()
+{
+    const QModelIndex current = m_dbGrid1->currentIndex();
+    const QRect cell = current.isValid() ? m_dbGrid1->visualRect(current) : QRect();
+    const QRect area = m_dbGrid1->viewport()->rect();
+    showGridMenu(cell.intersects(area) ? cell.center() : area.center());
+}
+
+void TForm1::Image1KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    m_mapView->mapKeyDown(key, modifiers);
+}
