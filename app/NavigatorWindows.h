@@ -32,6 +32,12 @@ struct NavigatorWindows {
     std::unique_ptr<TForm6> form6;
     std::unique_ptr<TForm8> form8;
 
+    // The windows the main window talks to, once all of them exist.
+    MainWindowPeers peersOfTheMainWindow() const
+    {
+        return MainWindowPeers{*form2, *form7, *form9, *form5, *form6, *form8, *form12, *form14, *aboutBox};
+    }
+
     ~NavigatorWindows()
     {
         // The main window refers to the others; it goes first.

@@ -29,6 +29,7 @@ void createWindows(NavigatorApplication& app, NavigatorWindows& w, const QString
     w.form6 = std::make_unique<TForm6>();
     w.form8 = std::make_unique<TForm8>(appDir);
     app.processEvents();
+    w.form12->attachLayouts(*w.form11, *w.form13);
 }
 
 } // namespace
@@ -53,7 +54,7 @@ StartOutcome startNavigator(NavigatorApplication& app, NavigatorWindows& windows
         return StartOutcome::WindowCreationFailed;
     }
 
-    windows.form1->attachWindows(windows);
+    windows.form1->attachWindows(windows.peersOfTheMainWindow());
     QObject::connect(windows.form1.get(), &TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     windows.form1->show();
     return StartOutcome::Running;

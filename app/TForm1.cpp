@@ -3,7 +3,8 @@
 #include "base/AppPaths.h"
 #include "app/FocusReturn.h"
 #include "app/FormLayout.h"
-#include "app/NavigatorWindows.h"
+#include "app/TAboutBox.h"
+#include "app/TForm6.h"
 #include "app/StreetListBox.h"
 #include "app/TForm3.h"
 #include "base/ErrorBox.h"
@@ -16,7 +17,11 @@
 #include "map/PlanControl.h"
 #include "map/StreetCatalogue.h"
 #include "map/StreetFinder.h"
+#include "map/TForm12.h"
+#include "map/TForm5.h"
+#include "reference/TForm14.h"
 #include "reference/TForm15.h"
+#include "reference/TForm8.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,8 +62,8 @@ void TForm1::createControls()
 
     auto* bevel = place(new QFrame(this), QStringLiteral("Bevel1"), QRect(24, 72, 801, 521));
     bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_image1 = place(new MapControl(this), QStringLiteral("Image1"), QRect(25, 73, 800, 519));
-    m_mapView = std::make_unique<MapView>(*m_image1, *this);
+    m_mapView = std::make_unique<MapView>();
+    m_image1 = place(new MapControl(*m_mapView, this), QStringLiteral("Image1"), QRect(25, 73, 800, 519));
     connect(m_image1, &MapControl::mousePressed, this, handler(this, &TForm1::Image1MouseDown));
     connect(m_image1, &MapControl::mouseMoved, this, handler(this, &TForm1::Image1MouseMove));
     connect(m_image1, &MapControl::mouseReleased, this, handler(this, &TForm1::Image1MouseUp));
@@ -181,42 +186,36 @@ void TForm1::applyLayoutScale()
     setFont(scaledFont);
 }
 
-void TForm1::attachWindows(NavigatorWindows& windows)
+void TForm1::attachWindows(const MainWindowPeers& windows)
 {
-    m_windows = &windows;
-    if (windows.form12) {
-        windows.form12->attachMap(*m_mapView);
-        windows.form12->attachLayouts(*windows.form11, *windows.form13);
-        connect(windows.form12.get(), &TForm12::previewClosed, this, handler(this, &TForm1::armTimer2));
-        // The print set-up closes after its preview or by itself; the focus comes back.
-        connect(windows.form12.get(), &QDialog::finished, this, [this] { FocusReturn::giveBack(m_focusBeforePrint); });
-    }
+    m_peers.emplace(windows);
+    windows.form12.attachMap(*m_mapView);
+    connect(&windows.form12, &TForm12::previewClosed, this, handler(this, &TForm1::armTimer2));
+    // The print set-up closes after its preview or by itself; the focus comes back.
+    connect(&windows.form12, &QDialog::finished, this, [this] { FocusReturn::giveBack(m_focusBeforePrint); });
 }
 
 void TForm1::SpeedButton8Click()
 {
     const FocusReturn focus(*this);
-    if (m_windows && m_windows->form8)
-        m_windows->form8->showFromToolbar();
+    peers().form8.showFromToolbar();
     RepaintViewport();
 }
 
 void TForm1::SpeedButton9Click()
 {
-    if (!m_windows || !m_windows->form12)
-        return;
-    if (!m_windows->form12->isVisible())
+    TForm12& printSetup = peers().form12;
+    if (!printSetup.isVisible())
         m_focusBeforePrint = focusWidget();
-    m_windows->form12->show();
-    m_windows->form12->raise();
-    m_windows->form12->activateWindow();
+    printSetup.show();
+    printSetup.raise();
+    printSetup.activateWindow();
 }
 
 void TForm1::SpeedButton10Click()
 {
     const FocusReturn focus(*this);
-    if (m_windows && m_windows->form14)
-        m_windows->form14->showFromToolbar();
+    peers().form14.showFromToolbar();
     RepaintViewport();
 }
 
@@ -251,8 +250,8 @@ void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint at)
     if (button != Qt::RightButton || !m_mapView->detailMode())
         return;
     const FocusReturn focus(*this);
-    if (m_landmarks && m_windows && m_windows->form5)
-        openLandmarksAt(*m_windows->form5, m_appDir, *m_landmarks, at + m_mapView->viewOrigin());
+    if (m_landmarks)
+        openLandmarksAt(peers().form5, m_appDir, *m_landmarks, at + m_mapView->viewOrigin());
     RepaintViewport();
 }
 
@@ -288,7 +287,12 @@ void TForm1::SpeedButton6Click()
 
 void TForm1::RepaintViewport()
 {
-    m_mapView->RepaintViewport();
+    // After a window that covered the map area: in detail mode the window is
+    // repainted at once and the view presented again; otherwise nothing.
+    if (!m_mapView->detailMode())
+        return;
+    repaint();
+    m_mapView->PresentViewport();
 }
 
 void TForm1::Timer2Timer()
@@ -310,8 +314,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     m_timer2.stop();
     // The close is always granted: an error of the sponsor window is shown
     // and the program still ends.
-    if (m_windows && m_windows->form6)
-        runHandler([this] { m_windows->form6->showModalMaximized(); });
+    if (m_peers)
+        runHandler([this] { peers().form6.showModalMaximized(); });
     // The map is freed only now that the window really closes.
     m_mapView->releaseMap();
     event->accept();

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -24,9 +25,31 @@ class PlanControl;
 class StreetFinder;
 class StreetListBox;
 class LandmarkTable;
+class TAboutBox;
+class TForm2;
 class TForm3;
+class TForm5;
+class TForm6;
+class TForm7;
+class TForm8;
+class TForm9;
+class TForm12;
+class TForm14;
 class TForm15;
-struct NavigatorWindows;
+
+// The windows the main window opens or asks, each created after it at start-up
+// and handed to it once they all exist.
+struct MainWindowPeers {
+    TForm2& form2;        // the directory search
+    TForm7& form7;        // adding a record
+    TForm9& form9;        // changing a record
+    TForm5& form5;        // the landmark photos
+    TForm6& form6;        // the sponsor window shown at exit
+    TForm8& form8;        // the city codes
+    TForm12& form12;      // the print set-up
+    TForm14& form14;      // the enterprises
+    TAboutBox& aboutBox;  // "Справка"
+};
 
 // The main window: the tool bar, the map area with its rulers, the overview
 // plan, the street finder and the phone directory grid. Its creation runs the
@@ -43,7 +66,7 @@ public:
     // The start-up sequence; errors of a step are shown and end the sequence.
     void FormCreate();
     // Lets the main window reach the windows created after it and wires them.
-    void attachWindows(NavigatorWindows& windows);
+    void attachWindows(const MainWindowPeers& peers);
 
     const StartupSequence& startupSequence() const { return m_startup; }
     const LayoutScale& layoutScale() const { return m_scale; }
@@ -89,7 +112,10 @@ private:
     bool m_closing = false;
     std::unique_ptr<TForm3> m_splash;
     std::unique_ptr<TForm15> m_form15;
-    NavigatorWindows* m_windows = nullptr;
+    // The windows created after this one; they are there from the end of the
+    // start-up on, when every handler can run.
+    MainWindowPeers& peers() { return m_peers.value(); }
+    std::optional<MainWindowPeers> m_peers;
     QWidget* m_toolBar = nullptr;
 
     // --- Map view and overview plan ----------------------------------------
@@ -104,6 +130,7 @@ private:
     void SpeedButton6Click();
     void Timer2Timer();
 
+    // The map control paints from the view and is made after it.
     std::unique_ptr<MapView> m_mapView;
     std::unique_ptr<LandmarkTable> m_landmarks;
     MapControl* m_image1 = nullptr;

@@ -2,9 +2,11 @@
 
 #include "app/FocusReturn.h"
 #include "app/FormLayout.h"
-#include "app/NavigatorWindows.h"
 #include "base/HandlerBoundary.h"
 #include "directory/DirectoryView.h"
+#include "directory/TForm2.h"
+#include "directory/TForm7.h"
+#include "directory/TForm9.h"
 #include "directory/StreetNameFromAddress.h"
 #include "map/MapView.h"
 
@@ -77,17 +79,9 @@ void TForm1::openPhoneDirectory()
 
 void TForm1::sortDirectory(int field)
 {
-    // The search dialog's texts as they are now, confirmed or not; empty before
-    // the dialog exists.
-    QString phone;
-    QString name;
-    QString street;
-    if (m_windows && m_windows->form2) {
-        phone = m_windows->form2->phoneText();
-        name = m_windows->form2->nameText();
-        street = m_windows->form2->streetText();
-    }
-    m_directory->SortBy(static_cast<SortField>(field), phone, name, street);
+    // The search dialog's texts as they are now, confirmed or not.
+    const TForm2& search = peers().form2;
+    m_directory->SortBy(static_cast<SortField>(field), search.phoneText(), search.nameText(), search.streetText());
 }
 
 void TForm1::N2Click()
@@ -113,8 +107,7 @@ void TForm1::N5Click()
 void TForm1::N6Click()
 {
     const FocusReturn focus(*this);
-    if (m_windows && m_windows->form2)
-        m_windows->form2->showFor(*m_directory);
+    peers().form2.showFor(*m_directory);
     RepaintViewport();
 }
 
@@ -126,16 +119,14 @@ void TForm1::SpeedButton3Click()
 void TForm1::N10Click()
 {
     const FocusReturn focus(*this);
-    if (m_windows && m_windows->form7)
-        m_windows->form7->showFor(*m_directory);
+    peers().form7.showFor(*m_directory);
     RepaintViewport();
 }
 
 void TForm1::N9Click()
 {
     const FocusReturn focus(*this);
-    if (m_windows && m_windows->form9)
-        m_windows->form9->showFor(*m_directory);
+    peers().form9.showFor(*m_directory);
     RepaintViewport();
 }
 

@@ -6,7 +6,7 @@
 #include "app/FocusReturn.h"
 #include "app/FormLayout.h"
 #include "app/MakerLinks.h"
-#include "app/NavigatorWindows.h"
+#include "app/TAboutBox.h"
 #include "base/HandlerBoundary.h"
 #include "WindowPictureResources.h"
 
@@ -17,8 +17,7 @@ using namespace FormLayout;
 void TForm1::SpeedButton7Click()
 {
     const FocusReturn focus(*this);
-    if (m_windows && m_windows->aboutBox)
-        m_windows->aboutBox->exec();
+    peers().aboutBox.exec();
     // The About window covered the map area.
     RepaintViewport();
 }

@@ -1,6 +1,6 @@
 #include "app/TForm1.h"
 
-#include "app/NavigatorWindows.h"
+#include "directory/TForm2.h"
 #include "base/HandlerBoundary.h"
 #include "map/MapPointNames.h"
 #include "map/MapToolTip.h"
@@ -34,8 +34,7 @@ void TForm1::Image1DblClick(int street)
     // What "Найти" does for the street, then the search for the records on it.
     m_mapView->setDetailMode(true);
     GoToStreet(row->name);
-    if (m_windows && m_windows->form2)
-        m_windows->form2->searchStreet(*m_directory, row->name);
+    peers().form2.searchStreet(*m_directory, row->name);
 }
 
 void TForm1::DBGrid1DblClick(const QModelIndex& row)

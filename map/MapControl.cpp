@@ -3,15 +3,16 @@
 #include "map/MapBitmap.h"
 #include "map/MapDescription.h"
 #include "map/MapKeys.h"
+#include "map/MapPiece.h"
+#include "map/MapView.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 
-MapControl::MapControl(QWidget* parent)
-    : QWidget(parent)
+MapControl::MapControl(MapView& view, QWidget* parent)
+    : MouseReportingControl(parent), m_view(view)
 {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -20,12 +21,24 @@ MapControl::MapControl(QWidget* parent)
     // The keyboard reaches the map by a click and by Tab.
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Карта"));
+    m_view.setControlSize(size());
+    connect(&m_view, &MapView::presentationChanged, this, &MapControl::presentationChanged);
+    connect(&m_view, &MapView::wholeMapChanged, this, [this] {
+        m_wholeMap.make(m_view.mapBitmap(), size());
+        update();
+    });
     describe();
+}
+
+void MapControl::presentationChanged()
+{
+    describe();
+    update();
 }
 
 void MapControl::describe()
 {
-    const QString description = mapDescription(m_showsPiece, m_origin);
+    const QString description = mapDescription(m_view.showsPiece(), m_view.presentedOrigin());
     if (description == accessibleDescription())
         return;
     setAccessibleDescription(description);
@@ -35,64 +48,26 @@ void MapControl::describe()
     QAccessible::updateAccessibility(&changed);
 }
 
-void MapControl::setMap(const MapBitmap* map)
+void MapControl::resizeEvent(QResizeEvent* event)
 {
-    m_map = map;
-    if (!m_map)
-        m_showsPiece = false;
-    describe();
-    update();
-}
-
-void MapControl::makeWholeMapPicture(const MapBitmap& map)
-{
-    m_wholeMap.make(map, size());
-    update();
-}
-
-void MapControl::presentPiece(QPoint origin)
-{
-    m_origin = origin;
-    m_showsPiece = m_map != nullptr;
-    describe();
-    update();
-}
-
-void MapControl::presentWholeMap()
-{
-    m_showsPiece = false;
-    describe();
-    update();
+    MouseReportingControl::resizeEvent(event);
+    m_view.setControlSize(size());
 }
 
 void MapControl::renderPiece(const MapBitmap& map, QPoint origin, QImage& out)
 {
-    const int w = out.width();
-    const int h = out.height();
-    const QRgb white = qRgb(255, 255, 255);
-    // The columns of the piece that lie on the map; the rest is white.
-    const int firstColumn = qBound(0, -origin.x(), w);
-    const int lastColumn = qBound(0, map.width() - origin.x(), w);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const int mapY = origin.y() + y;
-        if (mapY < 0 || mapY >= map.height() || firstColumn >= lastColumn) {
-            std::fill(line, line + w, white);
-            continue;
-        }
-        std::fill(line, line + firstColumn, white);
-        map.rowColours(origin.x() + firstColumn, mapY, lastColumn - firstColumn, line + firstColumn);
-        std::fill(line + lastColumn, line + w, white);
-    }
+    copyMapPiece(map, origin, out.size(), qRgb(255, 255, 255),
+                 [&out](int y) { return reinterpret_cast<QRgb*>(out.scanLine(y)); },
+                 [&map](int mapX, int mapY, int count, QRgb* colours) { map.rowColours(mapX, mapY, count, colours); });
 }
 
 void MapControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const bool piece = m_showsPiece && m_map && !m_map->isNull();
+    const bool piece = m_view.showsPiece();
     // Under a full-scale piece only the control's last two columns show the
     // whole-map picture.
-    const int pictureFrom = piece ? viewportSize().width() : 0;
+    const int pictureFrom = piece ? m_view.viewportSize().width() : 0;
     const QRect pictureArea(pictureFrom, 0, width() - pictureFrom, height());
     const QImage& wholeMap = m_wholeMap.picture();
     if (wholeMap.isNull())
@@ -103,10 +78,10 @@ void MapControl::paintEvent(QPaintEvent*)
         paintFocusFrame(painter);
         return;
     }
-    const QSize size = viewportSize();
+    const QSize size = m_view.viewportSize();
     if (m_piece.size() != size)
         m_piece = QImage(size, QImage::Format_RGB32);
-    renderPiece(*m_map, m_origin, m_piece);
+    renderPiece(m_view.mapBitmap(), m_view.presentedOrigin(), m_piece);
     painter.drawImage(QPoint(0, 0), m_piece);
     paintFocusFrame(painter);
 }
@@ -150,17 +125,7 @@ void MapControl::focusOutEvent(QFocusEvent* event)
 void MapControl::mousePressEvent(QMouseEvent* event)
 {
     showKeyboardFocus(false);
-    emit mousePressed(event->button(), event->position().toPoint());
-}
-
-void MapControl::mouseMoveEvent(QMouseEvent* event)
-{
-    emit mouseMoved(event->position().toPoint());
-}
-
-void MapControl::mouseReleaseEvent(QMouseEvent* event)
-{
-    emit mouseReleased(event->button(), event->position().toPoint());
+    MouseReportingControl::mousePressEvent(event);
 }
 
 void MapControl::keyPressEvent(QKeyEvent* event)

@@ -41,8 +41,8 @@ std::optional<QPoint> MapPointNames::mapPointAt(QPoint at) const
         return std::nullopt;
     const QSize mapSize(map.width(), map.height());
     // The control's last two columns show the whole-map picture under a piece too.
-    if (m_control.showsPiece() && at.x() < m_control.viewportSize().width()) {
-        const QPoint point = at + m_control.presentedOrigin();
+    if (m_view.showsPiece() && at.x() < m_view.viewportSize().width()) {
+        const QPoint point = at + m_view.presentedOrigin();
         if (!QRect(QPoint(0, 0), mapSize).contains(point))
             return std::nullopt;
         return point;
@@ -56,7 +56,7 @@ QString MapPointNames::toolTipAt(QPoint at) const
     if (!point)
         return {};
     const LandmarkTable* landmarks = m_landmarks ? m_landmarks() : nullptr;
-    const bool fullScale = m_control.showsPiece() && at.x() < m_control.viewportSize().width();
+    const bool fullScale = m_view.showsPiece() && at.x() < m_view.viewportSize().width();
     const MapToolTipTables tables{m_streets, m_catalogue, m_labels, landmarks ? *landmarks : m_noLandmarks};
     return mapToolTipAt(*point, fullScale, tables);
 }

@@ -1,17 +1,5 @@
 #include "map/MapView.h"
 
-#include "map/AndStretch.h"
-#include "map/MapControl.h"
-
-#include <QImage>
-#include <QWidget>
-
-
-MapView::MapView(MapControl& control, QWidget& mainWindow)
-    : m_control(control), m_mainWindow(mainWindow)
-{
-}
-
 void MapView::loadMap()
 {
     setMap(MapBitmap::loadTownMap());
@@ -20,24 +8,23 @@ void MapView::loadMap()
 void MapView::setMap(MapBitmap map)
 {
     m_map = std::move(map);
-    m_control.setMap(&m_map);
+    emit presentationChanged();
 }
 
 void MapView::releaseMap()
 {
-    m_control.setMap(nullptr);
     m_map.release();
-}
-
-QSize MapView::controlSize() const
-{
-    return m_control.size();
+    m_showsPiece = false;
+    emit presentationChanged();
 }
 
 void MapView::presentAt(QPoint origin)
 {
-    if (!m_map.isNull())
-        m_control.presentPiece(origin);
+    if (m_map.isNull())
+        return;
+    m_presentedOrigin = origin;
+    m_showsPiece = true;
+    emit presentationChanged();
 }
 
 void MapView::PresentViewport()
@@ -47,25 +34,18 @@ void MapView::PresentViewport()
 
 QPoint MapView::PresentViewAt(QPoint wished)
 {
-    const QPoint origin = presentedOrigin(wished, controlSize().width(), m_map.width());
+    const QPoint origin = ::presentedOrigin(wished, m_controlSize.width(), m_map.width());
     presentAt(origin);
     return origin;
-}
-
-void MapView::RepaintViewport()
-{
-    if (!m_detailMode)
-        return;
-    m_mainWindow.repaint();
-    PresentViewport();
 }
 
 void MapView::ShowWholeMap()
 {
     if (!m_map.isNull())
-        m_control.makeWholeMapPicture(m_map);
-    m_control.presentWholeMap();
+        emit wholeMapChanged();
+    m_showsPiece = false;
     m_detailMode = false;
+    emit presentationChanged();
 }
 
 void MapView::ZoomIn()
@@ -86,7 +66,7 @@ void MapView::mapMouseMove(QPoint at)
 {
     if (!m_dragActive || !m_detailMode)
         return;
-    const DragStep step = limitDrag(m_viewOrigin, m_press, at, controlSize(), mapSize());
+    const DragStep step = limitDrag(m_viewOrigin, m_press, at, m_controlSize, mapSize());
     m_viewOrigin = step.viewOrigin;
     PresentViewAt(step.shownOrigin(m_press));
 }
@@ -97,7 +77,7 @@ void MapView::mapMouseUp(Qt::MouseButton button, QPoint at)
         return;
     // The release applies the limits and keeps the origin, in either mode; the
     // view on the screen is the one of the last move.
-    const DragStep step = limitDrag(m_viewOrigin, m_press, at, controlSize(), mapSize());
+    const DragStep step = limitDrag(m_viewOrigin, m_press, at, m_controlSize, mapSize());
     m_viewOrigin = step.shownOrigin(m_press);
     m_dragActive = false;
 }
@@ -116,14 +96,14 @@ void MapView::planMouseDown(Qt::MouseButton button, QPoint at)
     m_planDrag = button == Qt::LeftButton;
     if (!m_planDrag)
         return;
-    presentPlanRect(limitPlanRect(planRectFor(at, m_screen, PlanEvent::Press), controlSize()));
+    presentPlanRect(limitPlanRect(planRectFor(at, m_screen, PlanEvent::Press), m_controlSize));
 }
 
 void MapView::planMouseMove(QPoint at)
 {
     if (!m_planDrag || !m_detailMode)
         return;
-    presentPlanRect(limitPlanRect(planRectFor(at, m_screen, PlanEvent::Move), controlSize()));
+    presentPlanRect(limitPlanRect(planRectFor(at, m_screen, PlanEvent::Move), m_controlSize));
 }
 
 void MapView::planMouseUp()

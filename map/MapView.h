@@ -4,17 +4,19 @@
 #include "map/MapBitmap.h"
 #include "map/ViewGeometry.h"
 
+#include <QObject>
 #include <QPoint>
+#include <QSize>
 
-class MapControl;
-class QWidget;
-
-// The state of the map view and the operations that present it: the map in
-// memory, the origin of the full-scale view, which of the two ways of showing
-// the map is on, and the drags on the map and on the overview plan.
-class MapView {
+// The state of the map view and the operations on it: the map in memory, the
+// origin of the full-scale view, which of the two ways of showing the map is
+// on, what is presented now, and the drags on the map and on the overview
+// plan. It holds no window: the map control asks it what to paint and is told
+// by its signals when that changes, as a view widget follows its model.
+class MapView : public QObject {
+    Q_OBJECT
 public:
-    MapView(MapControl& control, QWidget& mainWindow);
+    MapView() = default;
 
     MapBitmap& mapBitmap() { return m_map; }
     const MapBitmap& mapBitmap() const { return m_map; }
@@ -23,6 +25,18 @@ public:
     bool detailMode() const { return m_detailMode; }
     void setDetailMode(bool on) { m_detailMode = on; }
     void setScreenCase(ScreenCase screen) { m_screen = screen; }
+
+    // The size of the map control the view is shown in; the control reports it.
+    // The Viewport, where the full-scale piece goes, is the control less its two
+    // rightmost columns, which keep showing the whole-map picture.
+    void setControlSize(QSize size) { m_controlSize = size; }
+    QSize controlSize() const { return m_controlSize; }
+    QSize viewportSize() const { return QSize(qMax(0, m_controlSize.width() - 2), m_controlSize.height()); }
+
+    // What the control shows: the full-scale piece at presentedOrigin(), or the
+    // whole-map picture. A view without a map presents no piece.
+    bool showsPiece() const { return m_showsPiece && !m_map.isNull(); }
+    QPoint presentedOrigin() const { return m_presentedOrigin; }
 
     // Loads the embedded town map into the map in memory.
     void loadMap();
@@ -36,9 +50,6 @@ public:
     // Presents the piece at a wished origin, moved left where it would pass the
     // map's right edge, and returns the origin presented.
     QPoint PresentViewAt(QPoint wished);
-    // After a window that covered the map area: in detail mode the main window
-    // is repainted at once and the view presented again; otherwise nothing.
-    void RepaintViewport();
     // The whole map, as it is now, reduced to the control; leaves detail mode.
     void ShowWholeMap();
     // "Увеличение": detail mode at the start origin.
@@ -63,18 +74,26 @@ public:
 
     static constexpr QPoint kStartOrigin{1500, 1500};
 
+signals:
+    // What the control shows has changed: a piece was presented, the whole map
+    // shown, or the map replaced or freed.
+    void presentationChanged();
+    // The whole-map picture is to be made again from the map as it is now.
+    void wholeMapChanged();
+
 private:
-    QSize controlSize() const;
     QSize mapSize() const { return QSize(m_map.width(), m_map.height()); }
     void presentAt(QPoint origin);
     void presentPlanRect(const PlanRect& rect);
 
-    MapControl& m_control;
-    QWidget& m_mainWindow;
     MapBitmap m_map;
     QPoint m_viewOrigin = kStartOrigin;
     bool m_detailMode = false;
     ScreenCase m_screen = ScreenCase::Other;
+    QSize m_controlSize;
+
+    bool m_showsPiece = false;
+    QPoint m_presentedOrigin;
 
     bool m_dragActive = false;
     QPoint m_press;

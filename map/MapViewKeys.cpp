@@ -1,10 +1,9 @@
-#include "map/MapControl.h"
 #include "map/MapKeys.h"
 #include "map/MapView.h"
 
 void MapView::mapKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    const MapKeyView state{m_detailMode, m_viewOrigin, m_control.viewportSize(), controlSize(), mapSize()};
+    const MapKeyView state{m_detailMode, m_viewOrigin, viewportSize(), m_controlSize, mapSize()};
     const MapKeyEffect effect = mapKeyEffect(key, modifiers, state);
     switch (effect.command) {
     case MapKeyCommand::None:

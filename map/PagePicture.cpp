@@ -1,8 +1,8 @@
 #include "map/PagePicture.h"
 
 #include "map/AndStretch.h"
+#include "map/MapPiece.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -12,25 +12,14 @@ std::uint8_t whiteIndex(const MapBitmap& map)
     return map.nearestIndex(qRgb(255, 255, 255));
 }
 
-// Copies the piece of the map at the origin; rows and columns outside the map
-// become white, so nothing is read beyond the map's pixels.
+// Copies the piece of the map at the origin, index for index.
 void copyPiece(const MapBitmap& map, QPoint origin, MapBitmap& page)
 {
-    const std::uint8_t white = whiteIndex(map);
-    const int w = page.width();
-    const int firstColumn = std::clamp(-origin.x(), 0, w);
-    const int lastColumn = std::clamp(map.width() - origin.x(), 0, w);
-    for (int y = 0; y < page.height(); ++y) {
-        std::uint8_t* out = page.row(y);
-        const int mapY = origin.y() + y;
-        if (mapY < 0 || mapY >= map.height() || firstColumn >= lastColumn) {
-            std::fill(out, out + w, white);
-            continue;
-        }
-        std::fill(out, out + firstColumn, white);
-        std::memcpy(out + firstColumn, map.row(mapY) + origin.x() + firstColumn, std::size_t(lastColumn - firstColumn));
-        std::fill(out + lastColumn, out + w, white);
-    }
+    copyMapPiece(map, origin, QSize(page.width(), page.height()), whiteIndex(map),
+                 [&page](int y) { return page.row(y); },
+                 [&map](int mapX, int mapY, int count, std::uint8_t* out) {
+                     std::memcpy(out, map.row(mapY) + mapX, std::size_t(count));
+                 });
 }
 
 } // namespace

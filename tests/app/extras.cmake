@@ -1,6 +1,7 @@
 # Tests of the About window, the sponsor window and the banners.
-talv_add_test(tst_about SOURCES tst_about.cpp LIBS talv_app)
-talv_add_test(tst_sponsor SOURCES tst_sponsor.cpp ../support/ModalDriver.h LIBS talv_app)
+# The windows are those of the program started from a copy of the application data.
+talv_add_program_test(tst_about)
+talv_add_program_test(tst_sponsor)
 
 # The banners follow the main window's whole start-up, which runs on a copy of
 # the application data.

@@ -1,6 +1,6 @@
 #include "app/DesktopShell.h"
 #include "base/MakerContacts.h"
-#include "app/NavigatorWindows.h"
+#include "NavigatorFixture.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
 
@@ -143,18 +143,19 @@ private slots:
     {
         QFETCH(bool, detailMode);
         m_about.reset();
-        NavigatorWindows windows;
-        windows.form1 = std::make_unique<TForm1>();
-        windows.aboutBox = std::make_unique<TAboutBox>();
-        TForm1& main = *windows.form1;
-        main.attachWindows(windows);
+        NavigatorFixture program;
+        QVERIFY(program.prepare(QStringLiteral(TALV_APPDATA_DIR)));
+        const QString failure = program.start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        NavigatorWindows& windows = program.windows;
+        TForm1& main = *program.main;
         main.mapView().setMap(MapBitmap(2000, 1600, MapBitmap::townPalette(), 3));
         main.mapView().ShowWholeMap();
         if (detailMode)
             main.findChild<QToolButton*>("SpeedButton4")->click();
         // The view moves while nothing presents it; only the repaint after
         // the About window can bring it up.
-        const QPoint presentedBefore = main.mapControl().presentedOrigin();
+        const QPoint presentedBefore = main.mapView().presentedOrigin();
         const QPoint moved(700, 900);
         main.mapView().setViewOrigin(moved);
 
@@ -163,7 +164,7 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto* about = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
             sawAbout = about == windows.aboutBox.get();
-            presentedWhileOpen = main.mapControl().presentedOrigin();
+            presentedWhileOpen = main.mapView().presentedOrigin();
             if (about)
                 QTest::mouseClick(about->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
         });
@@ -174,8 +175,8 @@ private slots:
         QCOMPARE(accepted.size(), 1);
         QVERIFY(!windows.aboutBox->isVisible());
         QCOMPARE(presentedWhileOpen, presentedBefore);
-        QCOMPARE(main.mapControl().showsPiece(), detailMode);
-        QCOMPARE(main.mapControl().presentedOrigin(), detailMode ? moved : presentedBefore);
+        QCOMPARE(main.mapView().showsPiece(), detailMode);
+        QCOMPARE(main.mapView().presentedOrigin(), detailMode ? moved : presentedBefore);
     }
 
 private:

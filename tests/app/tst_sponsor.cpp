@@ -1,7 +1,7 @@
 #include "tests/support/ModalDriver.h"
 
 #include "app/DesktopShell.h"
-#include "app/NavigatorWindows.h"
+#include "NavigatorFixture.h"
 #include "map/JpegDecoder.h"
 
 #include <QDir>
@@ -109,15 +109,13 @@ private slots:
     void closingStartsAutorunAndTheRunEnds()
     {
         QFETCH(Autorun, autorun);
-        QTemporaryDir dir;
+        NavigatorFixture program;
+        QVERIFY(program.prepare(QStringLiteral(TALV_APPDATA_DIR)));
+        const QDir dir(program.folder());
         placeAutorun(dir.path(), autorun);
-        QDir::setCurrent(dir.path());
-
-        NavigatorWindows windows;
-        windows.form1 = std::make_unique<TForm1>();
-        windows.form6 = std::make_unique<TForm6>();
-        windows.form1->attachWindows(windows);
-        windows.form1->show();
+        const QString failure = program.start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        NavigatorWindows& windows = program.windows;
         QSignalSpy closed(windows.form1.get(), &TForm1::closed);
 
         ModalDriving::ModalDriver watcher;

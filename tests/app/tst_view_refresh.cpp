@@ -37,14 +37,13 @@ private slots:
     void refreshPresentsTheViewInDetailMode()
     {
         MapView& view = m_form->mapView();
-        MapControl& control = m_form->mapControl();
         view.ZoomIn();
         // Something else is on the screen, as after a preview that covered it.
-        control.presentPiece(QPoint(10, 10));
+        view.PresentViewAt(QPoint(10, 10));
         QElapsedTimer clock;
         clock.start();
         m_form->armTimer2();
-        QTRY_COMPARE_WITH_TIMEOUT(control.presentedOrigin(), QPoint(1500, 1500), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(view.presentedOrigin(), QPoint(1500, 1500), 1000);
         QVERIFY2(clock.elapsed() >= 45, "the refresh waits for the timer");
         auto* timer = m_form->findChild<QTimer*>("Timer2");
         QVERIFY(!timer->isActive());
@@ -53,11 +52,10 @@ private slots:
     void refreshDoesNothingInWholeMapMode()
     {
         MapView& view = m_form->mapView();
-        MapControl& control = m_form->mapControl();
         view.ShowWholeMap();
         m_form->armTimer2();
         QTest::qWait(150);
-        QVERIFY(!control.showsPiece());
+        QVERIFY(!view.showsPiece());
         QVERIFY(!view.detailMode());
     }
 

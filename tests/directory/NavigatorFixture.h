@@ -37,6 +37,9 @@ public:
         return !QTest::currentTestFailed();
     }
 
+    // Copies the application data as it is, with its own phone directory.
+    bool prepare(const QString& appdata) { return m_dir.isValid() && copyTree(appdata, m_dir.path()); }
+
     // Starts the program from the folder; what went wrong, or empty.
     QString start()
     {

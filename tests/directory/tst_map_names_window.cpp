@@ -142,8 +142,8 @@ private slots:
         QVERIFY(m_main->mapView().detailMode());
         QCOMPARE(m_main->streetFinder()->highlightedStreet(), 2);
         QCOMPARE(m_main->mapView().viewOrigin(), QPoint(1319, 1540));
-        QVERIFY(m_control->showsPiece());
-        QCOMPARE(m_control->presentedOrigin(), QPoint(1319, 1540));
+        QVERIFY(m_main->mapView().showsPiece());
+        QCOMPARE(m_main->mapView().presentedOrigin(), QPoint(1319, 1540));
         // The search with the street alone.
         QCOMPARE(f.Edit1->text(), QString());
         QCOMPARE(f.Edit2->text(), QString());
@@ -172,7 +172,7 @@ private slots:
         doubleClick(m_control, at);
 
         QCOMPARE(m_main->mapView().detailMode(), fullScale);
-        QCOMPARE(m_control->showsPiece(), fullScale);
+        QCOMPARE(m_main->mapView().showsPiece(), fullScale);
         QCOMPARE(m_main->mapView().viewOrigin(), origin);
         QCOMPARE(m_main->streetFinder()->highlightedStreet(), 38);
         QCOMPARE(f.Edit2->text(), QStringLiteral("Иванов"));
@@ -236,7 +236,7 @@ private:
         view.setDetailMode(true);
         view.setViewOrigin(view.PresentViewAt(mapPoint - kInView));
         const QPoint at = mapPoint - view.viewOrigin();
-        [&] { QVERIFY(QRect(QPoint(0, 0), m_control->viewportSize()).contains(at)); }();
+        [&] { QVERIFY(QRect(QPoint(0, 0), m_main->mapView().viewportSize()).contains(at)); }();
         return at;
     }
 

@@ -1,7 +1,6 @@
 #include "tests/support/ModalDriver.h"
 
 #include "map/AndStretch.h"
-#include "map/MapControl.h"
 #include "map/MapView.h"
 #include "map/TForm11.h"
 #include "map/TForm12.h"
@@ -23,10 +22,8 @@ class TestPrintWindow : public QObject {
 private slots:
     void init()
     {
-        m_mainWindow = std::make_unique<QWidget>();
-        m_control = new MapControl(m_mainWindow.get());
-        m_control->setGeometry(25, 73, 800, 519);
-        m_view = std::make_unique<MapView>(*m_control, *m_mainWindow);
+        m_view = std::make_unique<MapView>();
+        m_view->setControlSize(QSize(800, 519));
         // The town itself, so that the pictures of the preview show a real page.
         m_view->setMap(MapBitmap::loadTownMap());
         m_form11 = std::make_unique<TForm11>();
@@ -42,7 +39,6 @@ private slots:
         m_form11.reset();
         m_form13.reset();
         m_view.reset();
-        m_mainWindow.reset();
     }
 
     void setUpWindowLooksAsDesigned()
@@ -177,8 +173,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QWidget> m_mainWindow;
-    MapControl* m_control = nullptr;
     std::unique_ptr<MapView> m_view;
     std::unique_ptr<TForm11> m_form11;
     std::unique_ptr<TForm13> m_form13;

@@ -1,4 +1,3 @@
-#include "map/MapControl.h"
 #include "map/MapView.h"
 #include "map/RotatedText.h"
 #include "map/StreetFinder.h"
@@ -23,10 +22,8 @@ class TestStreetFinder : public QObject {
 private slots:
     void init()
     {
-        m_window = std::make_unique<QWidget>();
-        m_control = new MapControl(m_window.get());
-        m_control->setGeometry(25, 73, 800, 519);
-        m_view = std::make_unique<MapView>(*m_control, *m_window);
+        m_view = std::make_unique<MapView>();
+        m_view->setControlSize(QSize(800, 519));
         m_view->setMap(MapBitmap(3684, 2698, MapBitmap::townPalette(), 255));
         m_finder = std::make_unique<StreetFinder>(*m_view, StreetCatalogue::load(), StreetLabelTable::load());
         m_finder->drawAllLabels();
@@ -57,9 +54,9 @@ private slots:
         QCOMPARE(m_finder->GoToStreet(name), found);
         QCOMPARE(m_finder->highlightedStreet(), street);
         QCOMPARE(m_view->viewOrigin(), origin);
-        QCOMPARE(m_control->showsPiece(), found);
+        QCOMPARE(m_view->showsPiece(), found);
         if (found)
-            QCOMPARE(m_control->presentedOrigin(), origin);
+            QCOMPARE(m_view->presentedOrigin(), origin);
         QCOMPARE(countIndex(m_view->mapBitmap(), kRed) > 0, found);
     }
 
@@ -97,8 +94,6 @@ private:
         return StreetCatalogue::load().rows()[std::size_t(street - 1)].name;
     }
 
-    std::unique_ptr<QWidget> m_window;
-    MapControl* m_control = nullptr;
     std::unique_ptr<MapView> m_view;
     std::unique_ptr<StreetFinder> m_finder;
 };

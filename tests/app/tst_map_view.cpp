@@ -1,5 +1,6 @@
-#include "MapFixture.h"
+#include "tests/map/MapFixture.h"
 
+#include "app/TForm1.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
 #include "map/PlanControl.h"
@@ -8,43 +9,26 @@
 #include <QTimer>
 #include <QtTest>
 
-// Drives the map control and the overview plan as a user would, and checks the
-// pixels painted against the map in memory.
+// Drives the main window's map control and overview plan as a user would, and
+// checks the pixels painted against the map in memory.
 class TestMapView : public QObject {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_window = std::make_unique<QWidget>();
-        m_window->resize(1024, 720);
-        m_control = new MapControl(m_window.get());
-        m_control->setGeometry(25, 73, 800, 519);
-        m_plan = new PlanControl(m_window.get());
-        m_plan->setGeometry(834, 23, 181, 136);
-        m_view = std::make_unique<MapView>(*m_control, *m_window);
+        m_window = std::make_unique<TForm1>();
+        m_control = &m_window->mapControl();
+        m_plan = m_window->findChild<PlanControl*>(QStringLiteral("Image2"));
+        QVERIFY(m_plan);
+        m_view = &m_window->mapView();
         m_view->setScreenCase(ScreenCase::Standard1024x768);
         m_view->setMap(patternedTownSizedMap());
-        QObject::connect(m_control, &MapControl::mousePressed, [this](Qt::MouseButton b, QPoint p) {
-            m_view->mapMouseDown(b, p);
-        });
-        QObject::connect(m_control, &MapControl::mouseMoved, [this](QPoint p) { m_view->mapMouseMove(p); });
-        QObject::connect(m_control, &MapControl::mouseReleased, [this](Qt::MouseButton b, QPoint p) {
-            m_view->mapMouseUp(b, p);
-        });
-        QObject::connect(m_plan, &PlanControl::mousePressed, [this](Qt::MouseButton b, QPoint p) {
-            m_view->planMouseDown(b, p);
-        });
-        QObject::connect(m_plan, &PlanControl::mouseMoved, [this](QPoint p) { m_view->planMouseMove(p); });
-        QObject::connect(m_plan, &PlanControl::mouseReleased, [this](Qt::MouseButton, QPoint) {
-            m_view->planMouseUp();
-        });
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_view->ShowWholeMap();
     }
     void cleanup()
     {
-        m_view.reset();
         m_window.reset();
     }
 
@@ -96,7 +80,7 @@ private slots:
         QDialog dialog(m_window.get());
         QTimer::singleShot(50, &dialog, &QDialog::accept);
         dialog.exec();
-        m_view->RepaintViewport();
+        m_window->RepaintViewport();
         expectPieceAt(QPoint(2884, 2179));
     }
 
@@ -189,10 +173,10 @@ private:
         }
     }
 
-    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<TForm1> m_window;
     MapControl* m_control = nullptr;
     PlanControl* m_plan = nullptr;
-    std::unique_ptr<MapView> m_view;
+    MapView* m_view = nullptr;
 };
 
 QTEST_MAIN(TestMapView)
