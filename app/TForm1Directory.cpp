@@ -138,9 +138,7 @@ void TForm1::N11Click()
         + QStringLiteral(" ... \"");
     if (m_directory->confirm(this, question)) {
         m_directory->ExecuteDirectoryStatement(DirectoryStatements::remove(old.rowId));
-        m_directory->SetSortMark(SortField::Fio);
-        m_directory->ReloadDirectory(DirectoryStatements::selectAllOrderedBy(SortField::Fio));
-        m_directory->ShowRecordCount();
+        m_directory->ShowWholeDirectory(SortField::Fio);
     }
     RepaintViewport();
 }

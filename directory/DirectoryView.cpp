@@ -151,6 +151,13 @@ SortField DirectoryView::sortMark() const
     return m_mark;
 }
 
+void DirectoryView::ShowWholeDirectory(SortField order)
+{
+    SetSortMark(order);
+    ReloadDirectory(DirectoryStatements::selectAllOrderedBy(order));
+    ShowRecordCount();
+}
+
 void DirectoryView::SortBy(SortField field, const QString& phone, const QString& name, const QString& street)
 {
     // A checkable menu item turns its own mark over when chosen; the marks are

@@ -52,6 +52,9 @@ public:
     void ShowRecordCount();
     // The mark of the given sort item on, the other three off (none: all off).
     void SetSortMark(SortField field);
+    // The whole directory listed again after a write: the mark of the order
+    // (none: all off), the select of every record in that order, the count.
+    void ShowWholeDirectory(SortField order);
     // A sort item of the pop-up menu, with the search dialog's current texts.
     void SortBy(SortField field, const QString& phone, const QString& name, const QString& street);
 

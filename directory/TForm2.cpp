@@ -1,6 +1,5 @@
 #include "directory/TForm2.h"
 
-#include "base/AppError.h"
 #include "base/HandlerBoundary.h"
 #include "directory/DialogForm.h"
 #include "directory/DirectoryView.h"
@@ -9,15 +8,12 @@
 #include "map/StreetCatalogue.h"
 
 #include <QAbstractItemView>
-#include <QKeyEvent>
 
 using namespace DialogForm;
 
 TForm2::TForm2(TForm7& addDialog, QWidget* parent)
-    : QDialog(parent)
+    : DirectoryDialog(QStringLiteral("Form2"), QStringLiteral("Поиск"), QSize(373, 151), parent)
 {
-    setUp(*this, QStringLiteral("Form2"), QStringLiteral("Поиск"), QSize(373, 151));
-
     Label1 = label(*this, QStringLiteral("Label1"), QStringLiteral("Телефон"), QPoint(8, 8));
     Label2 = label(*this, QStringLiteral("Label2"), QStringLiteral("Ф.И.О / Организация"), QPoint(120, 8));
     Label4 = label(*this, QStringLiteral("Label4"), QStringLiteral("Улица"), QPoint(8, 52));
@@ -60,10 +56,11 @@ TForm2::TForm2(TForm7& addDialog, QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, handler(this, &TForm2::Button1Click));
     connect(Button2, &QPushButton::clicked, this, handler(this, &TForm2::Button2Click));
     connect(Button3, &QPushButton::clicked, this, handler(this, &TForm2::Button3Click));
-    for (QObject* field : {static_cast<QObject*>(Edit1), static_cast<QObject*>(Edit2),
-                           static_cast<QObject*>(ComboBox1), static_cast<QObject*>(ComboBox1->lineEdit()),
-                           static_cast<QObject*>(Edit4), static_cast<QObject*>(Edit5)})
-        field->installEventFilter(this);
+    // Enter is "Ок" and Escape "Отмена", but with the street list dropped down
+    // they belong to the list.
+    handleEnterAndEscape({Edit1, Edit2, ComboBox1, ComboBox1->lineEdit(), Edit4, Edit5}, [this] { Button1Click(); },
+                         [this] { Button3Click(); },
+                         [this] { return ComboBox1->view() && ComboBox1->view()->isVisible(); });
 
     FillStreetCombos(*ComboBox1, *addDialog.ComboBox1);
     // The lists are filled; the fields start empty.
@@ -71,12 +68,6 @@ TForm2::TForm2(TForm7& addDialog, QWidget* parent)
     ComboBox1->setEditText(QString());
     addDialog.ComboBox1->setCurrentIndex(-1);
     addDialog.ComboBox1->setEditText(QString());
-}
-
-void TForm2::showFor(DirectoryView& directory)
-{
-    m_directory = &directory;
-    exec();
 }
 
 QString TForm2::phoneText() const
@@ -96,10 +87,9 @@ QString TForm2::streetText() const
 
 void TForm2::Button1Click()
 {
-    if (!m_directory)
-        throw AppError(QStringLiteral("Query1: нет справочника"));
-    m_directory->ReloadDirectory(DirectoryStatements::search(phoneText(), nameText(), streetText()));
-    m_directory->ShowRecordCount();
+    DirectoryView& records = directory();
+    records.ReloadDirectory(DirectoryStatements::search(phoneText(), nameText(), streetText()));
+    records.ShowRecordCount();
     accept();
 }
 
@@ -107,9 +97,9 @@ void TForm2::searchStreet(DirectoryView& directory, const QString& street)
 {
     Button2Click();
     ComboBox1->setEditText(street);
-    m_directory = &directory;
-    m_directory->ReloadDirectory(DirectoryStatements::search(phoneText(), nameText(), streetText()));
-    m_directory->ShowRecordCount();
+    setDirectory(&directory);
+    directory.ReloadDirectory(DirectoryStatements::search(phoneText(), nameText(), streetText()));
+    directory.ShowRecordCount();
 }
 
 void TForm2::Button2Click()
@@ -125,22 +115,4 @@ void TForm2::Button2Click()
 void TForm2::Button3Click()
 {
     reject();
-}
-
-bool TForm2::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        // With the street list dropped down, Enter and Escape belong to the list.
-        const bool listOpen = ComboBox1->view() && ComboBox1->view()->isVisible();
-        if (!listOpen && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            runHandler([this] { Button1Click(); });
-            return true;
-        }
-        if (!listOpen && key == Qt::Key_Escape) {
-            runHandler([this] { Button3Click(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

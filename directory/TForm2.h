@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "directory/DirectoryDialog.h"
 
 class DirectoryView;
 class QComboBox;
@@ -14,15 +14,12 @@ class TForm7;
 // opening to the next ("Очистить" alone empties them) and are also the filter of
 // every later sort item. Its creation fills the street lists of this
 // dialog and of the add dialog.
-class TForm2 : public QDialog {
+class TForm2 : public DirectoryDialog {
     Q_OBJECT
 public:
     explicit TForm2(TForm7& addDialog, QWidget* parent = nullptr);
 
-    // Shows the dialog modally over the directory (the main window's "Поиск"
-    // and "Поиск по таблице").
-    void showFor(DirectoryView& directory);
-    void setDirectory(DirectoryView* directory) { m_directory = directory; }
+    // Shown by the main window's "Поиск" and "Поиск по таблице" (showFor).
 
     // The texts the sort items read: the phone, name and street, trimmed.
     QString phoneText() const;
@@ -52,10 +49,4 @@ public:
     void Button2Click();
     // "Отмена": closes the dialog.
     void Button3Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    DirectoryView* m_directory = nullptr;
 };

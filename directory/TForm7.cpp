@@ -1,6 +1,5 @@
 #include "directory/TForm7.h"
 
-#include "base/AppError.h"
 #include "base/HandlerBoundary.h"
 #include "directory/DialogForm.h"
 #include "directory/DirectoryView.h"
@@ -12,10 +11,8 @@
 using namespace DialogForm;
 
 TForm7::TForm7(QWidget* parent)
-    : QDialog(parent)
+    : DirectoryDialog(QStringLiteral("Form7"), QStringLiteral("Добавить запись"), QSize(462, 169), parent)
 {
-    setUp(*this, QStringLiteral("Form7"), QStringLiteral("Добавить запись"), QSize(462, 169));
-
     Label1 = label(*this, QStringLiteral("Label1"), QStringLiteral("Телефон"), QPoint(8, 8));
     Label2 = label(*this, QStringLiteral("Label2"), QStringLiteral("Фамилия И О"), QPoint(120, 8));
     Label3 = label(*this, QStringLiteral("Label3"), QStringLiteral("Адрес"), QPoint(8, 50));
@@ -69,11 +66,9 @@ void TForm7::clearFields()
     ComboBox1->setEditText(QString());
 }
 
-void TForm7::showFor(DirectoryView& directory)
+void TForm7::prepare(DirectoryView&)
 {
-    m_directory = &directory;
     clearFields();
-    exec();
 }
 
 QString TForm7::JoinAddress(const QString& street, const QString& house, const QString& flat)
@@ -90,19 +85,16 @@ QString TForm7::JoinAddress(const QString& street, const QString& house, const Q
 
 void TForm7::Button1Click()
 {
-    if (!m_directory)
-        throw AppError(QStringLiteral("Query1: нет справочника"));
+    DirectoryView& records = directory();
     const DirectoryStatement insert = DirectoryStatements::insert(
         trimmedText(Edit1->text()), trimmedText(Edit2->text()),
         JoinAddress(ComboBox1->currentText(), Edit3->text(), Edit4->text()), trimmedText(Edit5->text()));
-    m_directory->ExecuteDirectoryStatement(insert);
+    records.ExecuteDirectoryStatement(insert);
     // The record is stored: the dialog closes even if showing the list again
     // fails (another program holding the file), so that pressing "Ок" a second
     // time cannot store it twice.
     const auto closeAfterwards = qScopeGuard([this] { accept(); });
-    m_directory->SetSortMark(SortField::None);
-    m_directory->ReloadDirectory(DirectoryStatements::selectAll());
-    m_directory->ShowRecordCount();
+    records.ShowWholeDirectory(SortField::None);
 }
 
 void TForm7::Button2Click()

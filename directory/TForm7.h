@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "directory/DirectoryDialog.h"
 
 class DirectoryView;
 class QComboBox;
@@ -12,14 +12,12 @@ class QPushButton;
 // is entered as a street, a house and a flat and joined into one text in the
 // form that the address lookup on the map takes apart ("Ленина 25 кв 3").
 // No key has a special meaning in this dialog.
-class TForm7 : public QDialog {
+class TForm7 : public DirectoryDialog {
     Q_OBJECT
 public:
     explicit TForm7(QWidget* parent = nullptr);
 
-    // The pop-up menu's "Добавить": empties the fields and shows the dialog modally.
-    void showFor(DirectoryView& directory);
-    void setDirectory(DirectoryView* directory) { m_directory = directory; }
+    // Shown by the pop-up menu's "Добавить" (showFor) with its fields emptied.
     void clearFields();
 
     // The address as stored: the trimmed street, then a blank and the house
@@ -48,8 +46,6 @@ public:
     void Button2Click();
 
 protected:
+    void prepare(DirectoryView& directory) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    DirectoryView* m_directory = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "directory/DirectoryDialog.h"
 
 class DirectoryView;
 struct DirectoryRecord;
@@ -12,17 +12,15 @@ class QPushButton;
 // "Изменить" asks "Изменить запись?" and, on Yes, stores the new texts in the
 // current row alone (identified by its row id), then lists the whole directory
 // sorted by name. Enter in a field acts as "Изменить", Escape as "Отмена".
-class TForm9 : public QDialog {
+class TForm9 : public DirectoryDialog {
     Q_OBJECT
 public:
     explicit TForm9(QWidget* parent = nullptr);
 
-    // The pop-up menu's "Изменить": empties the fields, fills them from the
-    // current record (trimmed) and shows the dialog modally. While the query is
+    // Shown by the pop-up menu's "Изменить" (showFor): the fields are emptied,
+    // then filled from the current record (trimmed). While the query is
     // closed, reading the record fails: the fields are then empty and the
     // dialog is not shown.
-    void showFor(DirectoryView& directory);
-    void setDirectory(DirectoryView* directory) { m_directory = directory; }
     void clearFields();
     void fill(const DirectoryRecord& record);
 
@@ -43,8 +41,5 @@ public:
     void Button2Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    DirectoryView* m_directory = nullptr;
+    void prepare(DirectoryView& directory) override;
 };
