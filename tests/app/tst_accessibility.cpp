@@ -2,6 +2,7 @@
 // is given the description, of every control a person reaches, read through
 // QAccessible as the desktop's accessibility bus reads them; and the map
 // control's description, which follows the view.
+#include "tests/support/NavigatorTestMain.h"
 #include "NavigatorFixture.h"
 #include "tests/support/ModalDriver.h"
 
@@ -181,11 +182,5 @@ private:
     NavigatorFixture m_app;
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    TestAccessibility test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/NavigatorTestMain.h"
 #include "app/DesktopShell.h"
 #include "base/MakerContacts.h"
 #include "app/TForm1.h"
@@ -145,11 +146,5 @@ private:
     QTimer* m_timer1 = nullptr;
 };
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    TestBanners test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestBanners)
 #include "tst_banners.moc"

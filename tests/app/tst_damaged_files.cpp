@@ -3,6 +3,7 @@
 // the loader or of the store (or the missing files message), keeps running
 // where it can, and never changes the damaged file. Permission rows need a user
 // whom permissions bind: run through run-unprivileged.sh.
+#include "tests/support/NavigatorTestMain.h"
 #include "DamagedFolder.h"
 #include "tests/support/ModalDriver.h"
 
@@ -338,11 +339,5 @@ private:
     QImage m_photoBefore;
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    TestDamagedFiles test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestDamagedFiles)
 #include "tst_damaged_files.moc"

@@ -3,6 +3,7 @@
 // and the control that ran it (a pop-up menu, a dialog's buttons) goes on
 // working. No error travels through Qt's own code to the application's last
 // resort. The mouse goes through the window system, as a person's does.
+#include "tests/support/NavigatorTestMain.h"
 #include "AppFolderFixture.h"
 #include "tests/support/ModalDriver.h"
 
@@ -198,11 +199,5 @@ private:
     }
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    TestErrorBoundary test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestErrorBoundary)
 #include "tst_error_boundary.moc"

@@ -6,6 +6,7 @@
 // field trimmed of blanks and control characters at its two ends, the address
 // joined of street, house and flat, and the search dialog's phone field cut at
 // 10 UTF-16 units between characters.
+#include "tests/support/NavigatorTestMain.h"
 #include "AppFolderFixture.h"
 #include "HostileInputs.h"
 #include "HostileStore.h"
@@ -381,11 +382,5 @@ private:
     void select(int row) { m_view->grid().setCurrentIndex(model().index(row, 1)); }
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    TestHostileDirectory test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestHostileDirectory)
 #include "tst_hostile_directory.moc"

@@ -5,6 +5,7 @@
 // street field with "Найти". Every filter and search takes the text literally.
 // What the program keeps of a typed text: the grid's Name and Kod cells are
 // cut at 30 and 10 UTF-16 units between characters; nothing else is changed.
+#include "tests/support/NavigatorTestMain.h"
 #include "AppFolderFixture.h"
 #include "HostileInputs.h"
 #include "HostileStore.h"
@@ -321,11 +322,5 @@ private:
     }
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    TestHostileReference test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestHostileReference)
 #include "tst_hostile_reference.moc"

@@ -3,6 +3,7 @@
 // window it opens, where the focus is afterwards), and the whole main path
 // driven by keys: a street, the map, the directory's search, add, change and
 // delete, the print preview and the exit.
+#include "tests/support/NavigatorTestMain.h"
 #include "NavigatorFixture.h"
 #include "tests/support/ModalDriver.h"
 
@@ -402,11 +403,5 @@ private:
     TForm1* m_main = nullptr;
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    TestKeyboard test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/NavigatorTestMain.h"
 #include "AppFolderFixture.h"
 #include "tests/support/ModalDriver.h"
 
@@ -147,10 +148,5 @@ private:
     QSize m_screen;
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"

@@ -3,6 +3,7 @@
 // searches; every write shows the store's error and leaves the folder as it
 // was, to the byte, with no file added. Run through run-unprivileged.sh: root
 // ignores the permissions this test sets.
+#include "tests/support/NavigatorTestMain.h"
 #include "DamagedFolder.h"
 #include "tests/support/ModalDriver.h"
 
@@ -281,11 +282,5 @@ private:
     QString m_kept;
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    TestReadOnlyFolder test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestReadOnlyFolder)
 #include "tst_readonly_folder.moc"

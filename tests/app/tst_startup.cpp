@@ -1,3 +1,4 @@
+#include "tests/support/NavigatorTestMain.h"
 #include "AppFolderFixture.h"
 #include "tests/support/ModalDriver.h"
 
@@ -138,11 +139,5 @@ private:
     QString m_previousDir;
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    TestStartup test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/NavigatorTestMain.h"
 #include "AppFolderFixture.h"
 #include "tests/support/ModalDriver.h"
 
@@ -148,10 +149,5 @@ private:
     QToolButton* m_find = nullptr;
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    TestStreetFinderUi test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestStreetFinderUi)
 #include "tst_street_finder_ui.moc"

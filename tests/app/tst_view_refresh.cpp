@@ -1,3 +1,4 @@
+#include "tests/support/NavigatorTestMain.h"
 #include "AppFolderFixture.h"
 
 #include "app/NavigatorApplication.h"
@@ -73,10 +74,5 @@ private:
     std::unique_ptr<TForm1> m_form;
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    TestViewRefresh test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestViewRefresh)
 #include "tst_view_refresh.moc"

@@ -4,7 +4,7 @@
 # deletes through its own windows (killed part way), and a second navigator
 # that takes orders on its standard input.
 foreach(program directory_write_run directory_instance)
-  add_executable(${program} ${program}.cpp DirectoryUser.h DirectoryFixture.h WriteRun.h QuietOffscreen.h)
+  add_executable(${program} ${program}.cpp ChildNavigator.h DirectoryUser.h DirectoryFixture.h WriteRun.h QuietOffscreen.h)
   target_link_libraries(${program} PRIVATE talv_app Qt6::Test SQLite::SQLite3)
   target_include_directories(${program} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endforeach()

@@ -12,13 +12,10 @@
 // The adds, changes and deletes go through the program's windows. "hold" is
 // another program caught in the middle of a write: a connection of its own
 // that opens a write transaction, adds a record and commits only on release.
+#include "ChildNavigator.h"
 #include "DirectoryUser.h"
-#include "QuietOffscreen.h"
 
 #include "base/AppPaths.h"
-#include "app/NavigatorApplication.h"
-#include "app/NavigatorWindows.h"
-#include "app/Startup.h"
 
 #include <QSocketNotifier>
 
@@ -143,14 +140,11 @@ private:
 
 int main(int argc, char** argv)
 {
-    quietOffscreenSizeHints();
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    NavigatorWindows windows;
-    if (startNavigator(app, windows) != StartOutcome::Running) {
-        say(QStringLiteral("failed to start"));
+    ChildNavigator navigator(argc, argv);
+    if (!navigator.started)
         return 1;
-    }
+    NavigatorApplication& app = navigator.app;
+    NavigatorWindows& windows = navigator.windows;
     DirectoryUser user(windows);
     Instance instance(user, appFilePath(currentAppDir(), QStringLiteral("prdata.db")));
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

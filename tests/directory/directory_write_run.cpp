@@ -2,26 +2,18 @@
 // changes and deletes of WriteRun through its own windows. Once a step is over
 // (the dialog closed, the grid reloaded: what the user sees as done) it writes
 // "confirmed <n>" to standard output at once. A test kills it part way.
+#include "ChildNavigator.h"
 #include "DirectoryUser.h"
-#include "QuietOffscreen.h"
 #include "WriteRun.h"
-
-#include "app/NavigatorApplication.h"
-#include "app/NavigatorWindows.h"
-#include "app/Startup.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    quietOffscreenSizeHints();
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    NavigatorWindows windows;
-    if (startNavigator(app, windows) != StartOutcome::Running) {
-        std::printf("failed to start\n");
+    ChildNavigator navigator(argc, argv);
+    if (!navigator.started)
         return 1;
-    }
+    NavigatorWindows& windows = navigator.windows;
     DirectoryUser user(windows);
     const QList<WriteRun::Step> run = WriteRun::steps();
     for (int n = 0; n < run.size(); ++n) {

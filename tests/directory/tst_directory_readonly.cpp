@@ -2,6 +2,7 @@
 // and searches; adding, changing and deleting show the store's error, the
 // dialogs keep their texts, and the file is left exactly as it was.
 // Run through run-unprivileged.sh: root ignores the permissions this test sets.
+#include "tests/support/NavigatorTestMain.h"
 #include "NavigatorFixture.h"
 
 #include "directory/DirectoryModel.h"
@@ -142,11 +143,5 @@ private:
     QLabel* m_label3 = nullptr;
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    TestDirectoryReadOnly test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestDirectoryReadOnly)
 #include "tst_directory_readonly.moc"

@@ -3,6 +3,7 @@
 // (directory_instance). Both keep working; a write that meets the other's lock
 // waits a short time and then shows the store's error, and stores nothing; no
 // record is lost or stored twice.
+#include "tests/support/NavigatorTestMain.h"
 #include "DirectoryUser.h"
 #include "NavigatorFixture.h"
 #include "OtherProgram.h"
@@ -336,11 +337,5 @@ private:
     std::unique_ptr<OtherProgram> m_other;
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    TestDirectoryTwoInstances test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestDirectoryTwoInstances)
 #include "tst_directory_two_instances.moc"

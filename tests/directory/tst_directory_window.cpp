@@ -3,6 +3,7 @@
 // the delete question and "Поиск на карте", each operation with what it leaves
 // behind. The program is started once, in an application folder of the test's
 // own; each test writes the phone directory afresh and reopens it.
+#include "tests/support/NavigatorTestMain.h"
 #include "DirectoryUser.h"
 #include "NavigatorFixture.h"
 
@@ -997,11 +998,5 @@ private:
     bool m_answer = true;
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    TestDirectoryWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestDirectoryWindow)
 #include "tst_directory_window.moc"

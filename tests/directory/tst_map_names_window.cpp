@@ -2,6 +2,7 @@
 // both ways of showing the map, a double click on a street that shows it and
 // lists its people, a double click on no street, and a double click on a row
 // of the directory grid.
+#include "tests/support/NavigatorTestMain.h"
 #include "NavigatorFixture.h"
 
 #include "directory/DirectoryModel.h"
@@ -281,11 +282,5 @@ private:
     StreetAtPoint m_streets;
 };
 
-int main(int argc, char** argv)
-{
-    NavigatorApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    TestMapNamesWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+NAVIGATOR_TEST_MAIN(TestMapNamesWindow)
 #include "tst_map_names_window.moc"
