@@ -105,8 +105,7 @@ void CityCodesTable::filterByCode(const QString& typed)
 void CityCodesTable::applyFilter(const QString& expression)
 {
     // Pending edits are written before the rows change under them.
-    if (hasPendingChanges())
-        post();
+    postTyped();
     m_model->setFilter(expression);
     reselect();
 }
@@ -146,6 +145,34 @@ void CityCodesTable::post()
     m_model->revertAll();
     m_model->select();
     throw AppError(message);
+}
+
+int CityCodesTable::dropUntouchedInserts(int row)
+{
+    for (int r = m_model->rowCount() - 1; r >= 0; --r) {
+        // A row read from the file has its row id; an inserted one has none yet.
+        const bool inserted = m_model->isDirty(m_model->index(r, NameColumn))
+            && m_model->data(m_model->index(r, RowIdColumn)).isNull();
+        if (!inserted)
+            continue;
+        bool untouched = true;
+        for (int column : {NameColumn, KodColumn, IdColumn})
+            untouched = untouched && m_model->data(m_model->index(r, column)).toString().isEmpty();
+        if (!untouched)
+            continue;
+        m_model->revertRow(r);
+        if (r < row)
+            --row;
+    }
+    return row;
+}
+
+int CityCodesTable::postTyped(int row)
+{
+    row = dropUntouchedInserts(row);
+    if (hasPendingChanges())
+        post();
+    return row;
 }
 
 void CityCodesTable::deleteRow(int row)

@@ -45,6 +45,11 @@ public:
     // not match the filter leaves the list. A refusal leaves nothing pending
     // and the rows as the file holds them.
     void post();
+    // What leaving a row, moving, filtering and closing write: as post(), but an
+    // inserted row that still holds no text in any field is given up, as a
+    // table gives up a new row the user leaves untouched. Returns where the row
+    // at `row` stands afterwards.
+    int postTyped(int row = 0);
     // Deletes the row from the table at once.
     void deleteRow(int row);
     bool hasPendingChanges() const;
@@ -53,6 +58,9 @@ public:
     QString id(int row) const;
 
 private:
+    // Gives up the inserted rows whose every field is still empty; returns
+    // where the row at `row` stands afterwards.
+    int dropUntouchedInserts(int row);
     void applyFilter(const QString& expression);
     void reselect();
 

@@ -128,8 +128,7 @@ void TForm8::postPendingEdits()
     const QModelIndex current = DBGrid1->currentIndex();
     if (QWidget* editor = current.isValid() ? DBGrid1->indexWidget(current) : nullptr)
         DBGrid1->itemDelegateForIndex(current)->setModelData(editor, m_table->model(), current);
-    if (m_table->hasPendingChanges())
-        m_table->post();
+    m_table->postTyped();
 }
 
 void TForm8::done(int result)
@@ -179,21 +178,19 @@ void TForm8::postLeftRow(int, int newRow)
 {
     if (!m_table->hasPendingChanges())
         return;
-    m_table->post();
-    goToRow(newRow);
+    goToRow(m_table->postTyped(newRow));
 }
 
 void TForm8::DBNavigatorClick(NavigatorBar::Button button)
 {
     DBGrid1->setFocus();
-    const int row = currentRow();
+    int row = currentRow();
     switch (button) {
     case NavigatorBar::First:
     case NavigatorBar::Prior:
     case NavigatorBar::Next:
     case NavigatorBar::Last: {
-        if (m_table->hasPendingChanges())
-            m_table->post();
+        row = m_table->postTyped(row);
         if (button == NavigatorBar::Last)
             m_table->fetchAll();
         const int target = button == NavigatorBar::First ? 0
@@ -204,9 +201,8 @@ void TForm8::DBNavigatorClick(NavigatorBar::Button button)
         break;
     }
     case NavigatorBar::Insert: {
-        if (m_table->hasPendingChanges())
-            m_table->post();
-        const int at = m_table->insertRow(m_table->model()->rowCount() == 0 ? 0 : currentRow());
+        row = m_table->postTyped(row);
+        const int at = m_table->insertRow(m_table->model()->rowCount() == 0 ? 0 : row);
         m_posting = true;
         DBGrid1->setCurrentIndex(m_table->model()->index(at, CityCodesTable::NameColumn));
         m_posting = false;

@@ -205,6 +205,79 @@ private slots:
         QCOMPARE(queryColumn(path, QStringLiteral("SELECT Kod FROM gorod WHERE Name = 'Тальвинск'")), QStringList{"86199"});
     }
 
+    // A row inserted with "+" and left without a character typed into it is
+    // given up however the user leaves it; only "Сохранить" stores it empty.
+    // The cursor stays on the row the user moved to.
+    void untouchedInsertedRowIsGivenUp_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("stored");
+        for (const char* way : {"close", "next", "grid cursor down", "insert again", "filter"})
+            QTest::newRow(way) << QString::fromLatin1(way) << 0;
+        QTest::newRow("post") << QStringLiteral("post") << 1;
+    }
+    void untouchedInsertedRowIsGivenUp()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, stored);
+        const QString path = m_dir.filePath(QStringLiteral("GOROD.DB"));
+        const QString rows = QStringLiteral("SELECT count(*) FROM gorod");
+        const int before = queryColumn(path, rows).value(0).toInt();
+        TForm8 form(m_dir.path());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QSqlTableModel* model = form.table().model();
+        const auto nameAt = [&](int row) {
+            return model->data(model->index(row, CityCodesTable::NameColumn)).toString();
+        };
+        form.Edit1->setText(QStringLiteral("Т"));
+        // On the second row: the new row comes before it.
+        form.DBGrid1->setCurrentIndex(model->index(1, CityCodesTable::NameColumn));
+        const QString second = nameAt(1);
+        const QString third = nameAt(2);
+        const int listed = model->rowCount();
+        form.DBNavigator->button(NavigatorBar::Insert)->click();
+        QCOMPARE(model->rowCount(), listed + 1);
+        QCOMPARE(form.DBGrid1->currentIndex().row(), 1);
+        QCOMPARE(nameAt(2), second);
+
+        ModalDriving::ModalDriver watcher;
+        if (way == QLatin1String("close"))
+            form.close();
+        else if (way == QLatin1String("next"))
+            form.DBNavigator->button(NavigatorBar::Next)->click();
+        else if (way == QLatin1String("grid cursor down"))
+            QTest::keyClick(form.DBGrid1, Qt::Key_Down);
+        else if (way == QLatin1String("insert again"))
+            form.DBNavigator->button(NavigatorBar::Insert)->click();
+        else if (way == QLatin1String("filter"))
+            form.Edit1->setText(QStringLiteral("Тв"));
+        else
+            form.DBNavigator->button(NavigatorBar::Post)->click();
+
+        const bool newRowOpen = way == QLatin1String("insert again");
+        QTRY_COMPARE(form.table().hasPendingChanges(), newRowOpen);
+        QCOMPARE(queryColumn(path, rows), QStringList{QString::number(before + stored)});
+        QCOMPARE(watcher.seen.size(), 0);
+        if (newRowOpen) {
+            // The second new row stands where the first one stood, alone.
+            QCOMPARE(model->rowCount(), listed + 1);
+            QCOMPARE(form.DBGrid1->currentIndex().row(), 1);
+            QCOMPARE(nameAt(2), second);
+        } else if (way == QLatin1String("grid cursor down")) {
+            // On the row the cursor went down to, which stands where it stood.
+            QCOMPARE(model->rowCount(), listed);
+            QCOMPARE(form.DBGrid1->currentIndex().row(), 1);
+            QCOMPARE(nameAt(1), second);
+        } else if (way == QLatin1String("next")) {
+            // The new row is given up, the cursor back on the row it stood
+            // before, and "next" goes on from there.
+            QCOMPARE(model->rowCount(), listed);
+            QCOMPARE(form.DBGrid1->currentIndex().row(), 2);
+            QCOMPARE(nameAt(2), third);
+        }
+    }
+
     // Moving to another row in the grid writes the edits of the row left.
     void leavingAnEditedRowPostsIt()
     {
