@@ -141,24 +141,32 @@ private slots:
         QCOMPARE(mask.height, 14 + 4);
     }
 
-    // The whole character cell, the face's own ascent plus descent, is 14
-    // pixels at the size the labels are drawn at: read from the face at one
-    // pixel a design unit, and scaled to the size of the label face.
+    // The whole character cell, the face's own ascent plus descent with its
+    // internal leading (what a Windows font's height counts: usWinAscent plus
+    // usWinDescent of its OS/2 table, in units of the head table's em), is 14
+    // pixels at the size the labels are drawn at. Read here from the tables of
+    // the embedded face themselves.
     void cellOfTheFaceIsFourteenPixels()
     {
         QFile file(QStringLiteral(":/fonts/LiberationSerif-Regular.ttf"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray face = file.readAll();
-        const QRawFont probe(face, 100, QFont::PreferNoHinting);
-        QVERIFY(probe.isValid());
-        const QRawFont design(face, probe.unitsPerEm(), QFont::PreferNoHinting);
-        const qreal cellPerEm = (design.ascent() + design.descent()) / design.pixelSize();
-        QVERIFY2(cellPerEm > 1.05 && cellPerEm < 1.2, qPrintable(QString::number(cellPerEm)));
+        const QRawFont face(file.readAll(), 12, QFont::PreferNoHinting);
+        QVERIFY(face.isValid());
+        const QByteArray os2 = face.fontTable("OS/2");
+        const QByteArray head = face.fontTable("head");
+        QVERIFY(os2.size() >= 78 && head.size() >= 20);
+        const auto u16 = [](const QByteArray& table, int at) {
+            return (quint8(table[at]) << 8) | quint8(table[at + 1]);
+        };
+        const int unitsPerEm = u16(head, 18);
+        const int cellUnits = u16(os2, 74) + u16(os2, 76); // usWinAscent + usWinDescent
+        QCOMPARE(unitsPerEm, 2048);
+        QCOMPARE(cellUnits, 2268);
 
         const QRawFont drawn = labelFace();
         QVERIFY(drawn.isValid());
-        QCOMPARE(drawn.familyName(), design.familyName());
-        const qreal cell = drawn.pixelSize() * cellPerEm;
+        QCOMPARE(drawn.familyName(), face.familyName());
+        const qreal cell = drawn.pixelSize() * cellUnits / unitsPerEm;
         QVERIFY2(std::abs(cell - 14.0) < 0.01, qPrintable(QStringLiteral("cell %1 at %2 pixels an em")
                                                               .arg(cell).arg(drawn.pixelSize())));
     }
