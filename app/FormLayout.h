@@ -34,7 +34,9 @@ inline QToolButton* pictureButton(QWidget* parent, const QString& name, const QR
     button->setToolTip(hint);
     // A picture says nothing to a screen reader: the hint is the button's name.
     button->setAccessibleName(hint);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, so that the keyboard has every command; a click leaves
+    // the focus where it was, for the window the button opens to give back.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

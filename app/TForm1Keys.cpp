@@ -79,8 +79,21 @@ void TForm1::createKeys()
         connect(menuKey, &QShortcut::activated, this, handler(this, &TForm1::showGridMenuFromKeys));
     }
 
-    // The map comes after the street list and its field.
+    // The map comes after the street list and its field, then "Найти", the
+    // grid and its two buttons, and last the tool bar. Tab leaves the grid
+    // rather than moving from cell to cell: the arrows do that.
     setTabOrder(m_edit1, m_image1);
+    setTabOrder(m_image1, m_speedButton1);
+    setTabOrder(m_speedButton1, m_dbGrid1);
+    m_dbGrid1->setTabKeyNavigation(false);
+    QWidget* previous = m_dbGrid1;
+    for (const char* name : {"SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6",
+                             "SpeedButton8", "SpeedButton10", "SpeedButton11", "SpeedButton9", "SpeedButton7"}) {
+        if (auto* button = findChild<QToolButton*>(QLatin1String(name))) {
+            setTabOrder(previous, button);
+            previous = button;
+        }
+    }
 }
 
 void TForm1::nameControls()

@@ -22,6 +22,8 @@ TForm6::TForm6(QWidget* parent)
     // asks for room of its own nor leaves any for scroll bars.
     m_image1 = new QLabel(this);
     m_image1->setObjectName(QStringLiteral("Image1"));
+    // A screen reader reads the picture as the window's caption.
+    m_image1->setAccessibleName(windowTitle());
     m_image1->setPixmap(QPixmap::fromImage(m_picture));
     m_image1->setScaledContents(true);
     m_image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

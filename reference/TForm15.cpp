@@ -67,6 +67,8 @@ TForm15::TForm15(QWidget* parent)
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     SpeedButton2->setToolTip(QStringLiteral("Справка"));
+    // A picture says nothing to a screen reader: the hint is the button's name.
+    SpeedButton2->setAccessibleName(SpeedButton2->toolTip());
     SpeedButton2->setFixedHeight(23);
     ToolBar1->addWidget(Label1);
     ToolBar1->addWidget(Edit1);
@@ -98,6 +100,7 @@ TForm15::TForm15(QWidget* parent)
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setModel(m_model);
+    TreeView1->setAccessibleName(QStringLiteral("Регионы, районы и почтовые индексы"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

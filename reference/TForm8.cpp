@@ -67,9 +67,13 @@ TForm8::TForm8(const QString& appDir, QWidget* parent)
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setAccessibleName(QStringLiteral("Коды городов"));
     QSqlTableModel* model = m_table->model();
     model->setHeaderData(CityCodesTable::NameColumn, Qt::Horizontal, QStringLiteral("Название"));
     model->setHeaderData(CityCodesTable::KodColumn, Qt::Horizontal, QStringLiteral("Код города"));
+    // The hidden columns are still read out by a screen reader: in Russian too.
+    model->setHeaderData(CityCodesTable::IdColumn, Qt::Horizontal, QStringLiteral("Признак заголовка"));
+    model->setHeaderData(CityCodesTable::RowIdColumn, Qt::Horizontal, QStringLiteral("Номер строки"));
     DBGrid1->setModel(model);
     DBGrid1->setItemDelegate(new CityCodesDelegate(DBGrid1));
     DBGrid1->setColumnHidden(CityCodesTable::IdColumn, true);
@@ -79,6 +83,9 @@ TForm8::TForm8(const QString& appDir, QWidget* parent)
     DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the grid for the navigator and the search fields; the arrows
+    // move from cell to cell.
+    DBGrid1->setTabKeyNavigation(false);
     DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
 

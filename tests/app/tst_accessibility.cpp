@@ -81,6 +81,7 @@ private slots:
         row("Form8", "post", "Сохранить");
         row("Form8", "Edit1", "Поиск", "по началу названия города");
         row("Form8", "Edit2", "Поиск по коду города");
+        row("Form8", "DBGrid1", "Коды городов");
         // The print set-up's orientations.
         row("Form12", "SpeedButton1", "Книжная");
         row("Form12", "SpeedButton2", "Альбомная");
@@ -102,6 +103,10 @@ private slots:
         row("Form9", "Edit4", "Коментарий");
         row("Form15", "Edit1", "Название");
         row("Form15", "Edit2", "Индекс");
+        row("Form15", "SpeedButton2", "Справка");
+        row("Form15", "TreeView1", "Регионы, районы и почтовые индексы");
+        // The sponsor window's picture: the window's caption.
+        row("Form6", "Image1", "Спонсор выпуска Ормалин.");
         // The About window's links: the addresses they open.
         row("AboutBox", "Label1", "http://navigator.talvinsk.ru",
             "Наш адрес в интернете      http://navigator.talvinsk.ru");
@@ -127,6 +132,28 @@ private slots:
         QCOMPARE(accessibleText(widget, QAccessible::Name).trimmed(), name);
         if (description != QLatin1String("-"))
             QCOMPARE(accessibleText(widget, QAccessible::Description), description);
+    }
+
+    // The grids' column headings, hidden columns included (a screen reader
+    // reads them all), are Russian words.
+    void gridColumnsAreNamedInRussian_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("phone directory") << QStringLiteral("Form1");
+        QTest::newRow("city codes") << QStringLiteral("Form8");
+    }
+    void gridColumnsAreNamedInRussian()
+    {
+        QFETCH(QString, window);
+        QWidget* grid = windowNamed(window)->findChild<QWidget*>(QStringLiteral("DBGrid1"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(iface && iface->tableInterface());
+        QAccessibleTableInterface* table = iface->tableInterface();
+        QVERIFY(table->columnCount() > 0);
+        static const QRegularExpression russian(QStringLiteral("^[А-Яа-яЁё .,/]+$"));
+        for (int column = 0; column < table->columnCount(); ++column)
+            QVERIFY2(russian.match(table->columnDescription(column).trimmed()).hasMatch(),
+                     qPrintable(QStringLiteral("column %1: \"%2\"").arg(column).arg(table->columnDescription(column))));
     }
 
     // The photo window's picture is named by the photo's caption.

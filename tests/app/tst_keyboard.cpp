@@ -13,6 +13,7 @@
 
 #include <QMenu>
 #include <QTableView>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace DirectoryFixture;
@@ -128,6 +129,16 @@ private slots:
                                       << start << true << "TForm2" << grid;
         QTest::newRow("menu key") << true << grid << int(Qt::Key_Menu) << none << start << true << "PopupMenu1" << grid;
         QTest::newRow("shift+f10") << true << grid << int(Qt::Key_F10) << shift << start << true << "PopupMenu1" << grid;
+        // The tool bar and the grid's buttons, reached by Tab and pressed with Space.
+        for (const char* button : {"SpeedButton8", "SpeedButton11", "SpeedButton3", "SpeedButton7"}) {
+            const QString name = QString::fromLatin1(button);
+            const QString window = name == QLatin1String("SpeedButton8")    ? QStringLiteral("TForm8")
+                : name == QLatin1String("SpeedButton11")                   ? QStringLiteral("TForm15")
+                : name == QLatin1String("SpeedButton3")                    ? QStringLiteral("TForm2")
+                                                                           : QStringLiteral("TAboutBox");
+            QTest::addRow("space on %s", button) << true << name << int(Qt::Key_Space) << none << start << true
+                                                 << window << name;
+        }
         // The grid's keys belong to the grid.
         QTest::newRow("insert on the map") << true << map << int(Qt::Key_Insert) << none << start << true << "" << map;
         QTest::newRow("delete in the street field") << true << field << int(Qt::Key_Delete) << none << start << true << ""
@@ -201,6 +212,26 @@ private slots:
     }
 
     // The pop-up menu shows the keys of its items.
+    // Tab goes round every control of the main window that a person uses,
+    // the tool bar's buttons included, and leaves the grid at once.
+    void tabGoesRoundTheWindow()
+    {
+        m_main->findChild<QLineEdit*>(QStringLiteral("Edit1"))->clear();
+        m_main->findChild<QWidget*>(QStringLiteral("ListBox1"))->setFocus();
+        QTRY_COMPARE(focusName(), QStringLiteral("ListBox1"));
+        QStringList visited;
+        for (int i = 0; i < 30; ++i) {
+            pressKey(Qt::Key_Tab);
+            visited << focusName();
+            if (visited.last() == QLatin1String("ListBox1"))
+                break;
+        }
+        // "Найти" is off while the street field is empty, and passed over.
+        QCOMPARE(visited, QStringList({"Edit1", "Image1", "DBGrid1", "SpeedButton2", "SpeedButton3",
+                                       "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton8",
+                                       "SpeedButton11", "SpeedButton9", "SpeedButton7", "ListBox1"}));
+    }
+
     void menuShowsTheKeys()
     {
         QStringList shown;
