@@ -1,5 +1,7 @@
 #include "launcher/FailureReport.h"
 
+#include "base/RussianTranslations.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -47,5 +49,7 @@ void reportFailure(const QString& message, int& argc, char** argv)
     qInstallMessageHandler(previous);
     if (showsNothing(QApplication::platformName()))
         return;
+    // The box's button in Russian, as in the navigator's own boxes.
+    installRussianTranslations(app);
     QMessageBox::critical(nullptr, QStringLiteral("Тальвинск Навигатор"), message);
 }

@@ -173,15 +173,22 @@ void InstalledFilesTest::nothingNamesTheBuildOrThePrefix()
     QFETCH(QString, path);
     const QByteArray bytes = readAll(path);
     QVERIFY(!bytes.isEmpty());
+    // A path may stand in a program as bytes or, where Qt's string literals
+    // hold it, as UTF-16.
+    const auto names = [&bytes](const char* text) {
+        const QString path = QString::fromUtf8(text);
+        const QByteArray utf16(reinterpret_cast<const char*>(path.utf16()), path.size() * 2);
+        return bytes.contains(path.toUtf8()) || bytes.contains(utf16);
+    };
     // The installation works under any prefix: the configured one is not
     // written into any of its files, nor the place where its data went.
-    QVERIFY(!bytes.contains(TALV_CONFIGURED_PREFIX "/" TALV_INSTALLED_DATA));
-    QVERIFY(!bytes.contains(TALV_STAGING_PREFIX));
+    QVERIFY(!names(TALV_CONFIGURED_PREFIX "/" TALV_INSTALLED_DATA));
+    QVERIFY(!names(TALV_STAGING_PREFIX));
     if (!path.endsWith(QLatin1String("talvinsk"))) {
         // Debugging information of the programs may name the sources; the
         // desktop files name neither them nor the build.
-        QVERIFY(!bytes.contains(TALV_BUILD_DIR));
-        QVERIFY(!bytes.contains(TALV_SOURCE_DIR));
+        QVERIFY(!names(TALV_BUILD_DIR));
+        QVERIFY(!names(TALV_SOURCE_DIR));
     }
 }
 
