@@ -135,6 +135,9 @@ private slots:
         f.Edit2->setText(QStringLiteral("Иванов"));
         f.ComboBox1->setEditText(QStringLiteral("Мира"));
         m_main->streetFinder()->GoToStreet(QStringLiteral("Мира"));
+        QImage before(m_main->mapView().viewportSize(), QImage::Format_RGB32);
+        MapControl::renderPiece(m_main->mapView().mapBitmap(), QPoint(1319, 1540), before);
+        const int redBefore = redPixels(before);
         const QPoint at = fullScale ? showFullScale(kOnLenina) : showWholeMap(kOnLenina);
 
         doubleClick(m_control, at);
@@ -145,6 +148,9 @@ private slots:
         QCOMPARE(m_main->mapView().viewOrigin(), QPoint(1319, 1540));
         QVERIFY(m_main->mapView().showsPiece());
         QCOMPARE(m_main->mapView().presentedOrigin(), QPoint(1319, 1540));
+        // Its labels are red on the screen, where there was no red before.
+        const int red = redPixels(m_control->grab().toImage());
+        QVERIFY2(red > redBefore + 50, qPrintable(QStringLiteral("%1 red pixels, %2 before").arg(red).arg(redBefore)));
         // The search with the street alone.
         QCOMPARE(f.Edit1->text(), QString());
         QCOMPARE(f.Edit2->text(), QString());
@@ -154,6 +160,9 @@ private slots:
         // The next sort keeps the filter and leaves the count.
         m_app.action("N2")->trigger();
         QCOMPARE(column(0), QStringList({"21455", "24488", "26002"}));
+        QCOMPARE(m_app.label3->text(), QStringLiteral(" Выбрано 3 записей"));
+        m_app.action("N4")->trigger();
+        QCOMPARE(column(1), QStringList({"Аптека №1", "Елкин А.А.", "Иванов И.И."}));
         QCOMPARE(m_app.label3->text(), QStringLiteral(" Выбрано 3 записей"));
     }
 
@@ -261,6 +270,16 @@ private:
         }
         [] { QFAIL("no point of the whole-map picture shows the street"); }();
         return guess;
+    }
+
+    static int redPixels(const QImage& picture)
+    {
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        int red = 0;
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x)
+                red += rgb.pixel(x, y) == qRgb(255, 0, 0);
+        return red;
     }
 
     QStringList column(int c)
