@@ -93,6 +93,20 @@ private slots:
         QCOMPARE(ids[tver], QStringLiteral("1"));
         QCOMPARE(column(form, CityCodesTable::KodColumn)[tver], QStringLiteral("482"));
         QVERIFY(names.contains(QStringLiteral("Респ. Татарстан (Татарстан)")));
+
+        // The window lists the rows in the table's own order, which is the
+        // order of the data they were made from: each region's heading under
+        // its official name, then its cities.
+        QFile data(QStringLiteral(TALV_REFERENCE_DATA_DIR "/gorod.tsv"));
+        QVERIFY(data.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList lines = QString::fromUtf8(data.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        lines.removeFirst(); // the field names
+        QStringList listed;
+        const QStringList kods = column(form, CityCodesTable::KodColumn);
+        for (int row = 0; row < names.size(); ++row)
+            listed << QStringList{names[row], kods[row], ids[row]}.join(QLatin1Char('\t'));
+        QCOMPARE(listed, lines);
+        QVERIFY(names.contains(QStringLiteral("Удмуртская Республика")));
     }
 
     // The edited field alone filters; a blank edited field shows every row even
