@@ -35,8 +35,8 @@ const QMap<QString, QString> kOfficialNames = {
     {QStringLiteral("Республика Татарстан"), QStringLiteral("Республика Татарстан (Татарстан)")},
     {QStringLiteral("Республика Удмуртская"), QStringLiteral("Удмуртская Республика")},
     {QStringLiteral("Республика Чеченская"), QStringLiteral("Чеченская Республика")},
-    {QStringLiteral("Кемеровская обл."), QStringLiteral("Кемеровская область - Кузбасс")},
-    {QStringLiteral("Ханты - Мансийский - Югра АО"), QStringLiteral("Ханты-Мансийский автономный округ - Югра")},
+    {QStringLiteral("Кемеровская обл."), QStringLiteral("Кемеровская область — Кузбасс")},
+    {QStringLiteral("Ханты - Мансийский - Югра АО"), QStringLiteral("Ханты-Мансийский автономный округ — Югра")},
 };
 
 // Regions the region file does not name. The Nenets area dials through the
@@ -58,6 +58,9 @@ QString officialRegionName(QString name)
         return kOfficialNames.value(name);
     if (name.startsWith(QStringLiteral("г. ")))
         name = name.mid(3);
+    // A second name after a dash ("Чувашская Республика - Чувашия"): the
+    // Constitution's list writes the dash as a dash, not a hyphen.
+    name.replace(QStringLiteral(" - "), QStringLiteral(" — "));
     if (name.endsWith(QStringLiteral(" обл.")))
         name = name.chopped(5) + QStringLiteral(" область");
     else if (name.endsWith(QStringLiteral(" обл")))
@@ -132,9 +135,9 @@ const QMap<QString, QString>& shortenedRegionNames()
     static const QMap<QString, QString> names = {
         {QStringLiteral("Кабардино-Балкарская Республика"), QStringLiteral("Кабардино-Балкарская Респ.")},
         {QStringLiteral("Карачаево-Черкесская Республика"), QStringLiteral("Карачаево-Черкесская Респ.")},
-        {QStringLiteral("Республика Северная Осетия - Алания"), QStringLiteral("Респ. Северная Осетия - Алания")},
+        {QStringLiteral("Республика Северная Осетия — Алания"), QStringLiteral("Респ. Северная Осетия — Алания")},
         {QStringLiteral("Республика Татарстан (Татарстан)"), QStringLiteral("Респ. Татарстан (Татарстан)")},
-        {QStringLiteral("Ханты-Мансийский автономный округ - Югра"), QStringLiteral("Ханты-Мансийский АО - Югра")},
+        {QStringLiteral("Ханты-Мансийский автономный округ — Югра"), QStringLiteral("Ханты-Мансийский АО — Югра")},
         {QStringLiteral("Ямало-Ненецкий автономный округ"), QStringLiteral("Ямало-Ненецкий АО")},
     };
     return names;
