@@ -30,8 +30,6 @@ void TForm1::createDirectoryGrid()
     m_label3 = place(new QLabel(QStringLiteral("Выбрано "), this), QStringLiteral("Label3"), QRect(8, 600, 60, 13));
 
     m_dbGrid1 = place(new QTableView(this), QStringLiteral("DBGrid1"), QRect(0, 616, 985, 97));
-    m_dbGrid1->verticalHeader()->setDefaultSectionSize(17);
-    m_dbGrid1->verticalHeader()->hide();
     m_dbGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_dbGrid1, &QWidget::customContextMenuRequested, this, handler(this, &TForm1::showGridMenu));
 

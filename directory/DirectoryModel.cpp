@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+// The first rows a result reads at once fill the first window exactly.
+static_assert(ResultRowIds::kFirstRows == DirectoryModel::kWindowRows);
+
 DirectoryModel::DirectoryModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
@@ -18,23 +21,33 @@ DirectoryModel::~DirectoryModel() = default;
 
 void DirectoryModel::open(sqlite3* db, const DirectoryStatement& select)
 {
-    clear();
-    auto ids = std::make_unique<ResultRowIds>(db, select, kReadWhole);
+    std::unique_ptr<ResultRowIds> ids;
+    std::unique_ptr<SqliteStatement> values;
+    try {
+        ids = std::make_unique<ResultRowIds>(db, select, kReadWhole);
+        values = std::make_unique<SqliteStatement>(
+            db, QStringLiteral("select tel, fio, adr, kom from prdata where rowid = ?"));
+    } catch (const AppError&) {
+        clear();
+        throw;
+    }
     std::vector<DirectoryRecord> records = ids->takeRecords();
-    auto values = std::make_unique<SqliteStatement>(
-        db, QStringLiteral("select tel, fio, adr, kom from prdata where rowid = ?"));
+    // One reset from the rows shown before to the new ones.
     beginResetModel();
+    m_closing = false;
+    m_windows.clear();
     m_db = db;
     m_ids = std::move(ids);
     m_values = std::move(values);
-    endResetModel();
-    // A small table comes read whole, in windows it never needs to read again.
+    // A small table comes read whole, in windows it never needs to read again;
+    // a large one with its first window.
     for (std::size_t first = 0; first < records.size(); first += kWindowRows) {
         Window& window = m_windows[int(first / kWindowRows)];
         const auto from = records.begin() + std::ptrdiff_t(first);
         window.rows.assign(std::make_move_iterator(from),
                            std::make_move_iterator(from + std::ptrdiff_t(std::min<std::size_t>(kWindowRows, records.size() - first))));
     }
+    endResetModel();
     try {
         if (m_windows.empty() && rowCount() > 0)
             row(0);
@@ -46,6 +59,7 @@ void DirectoryModel::open(sqlite3* db, const DirectoryStatement& select)
 
 void DirectoryModel::clear()
 {
+    m_closing = false;
     if (!m_ids && m_windows.empty())
         return;
     beginResetModel();
@@ -54,6 +68,18 @@ void DirectoryModel::clear()
     m_ids.reset();
     m_db = nullptr;
     endResetModel();
+}
+
+void DirectoryModel::close()
+{
+    if (!isOpen())
+        return;
+    m_closing = true;
+    // Before the next paint, unless a result has opened since.
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_closing)
+            clear();
+    }, Qt::QueuedConnection);
 }
 
 qint64 DirectoryModel::resultCount() const

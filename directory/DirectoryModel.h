@@ -44,7 +44,13 @@ public:
     void open(sqlite3* db, const DirectoryStatement& select);
     // No result: the grid is empty.
     void clear();
-    bool isOpen() const { return m_ids != nullptr; }
+    // The query closes before a statement runs: the grid is emptied before
+    // anything is painted again, unless a result opens first, which then takes
+    // the place of the one before at once. A grid of a million rows costs Qt
+    // a pass over every row each time it goes from empty to full; a grid that
+    // goes from one result to the next does not.
+    void close();
+    bool isOpen() const { return m_ids != nullptr && !m_closing; }
     // The number of rows of the open result, as counted when it opened.
     qint64 resultCount() const;
 
@@ -83,4 +89,6 @@ private:
     mutable std::unordered_map<int, Window> m_windows;
     mutable quint64 m_uses = 0;
     mutable bool m_retryPending = false;
+    // Closed, with the grid not yet told (close()).
+    bool m_closing = false;
 };

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTableView>
 
 namespace {
@@ -54,6 +55,9 @@ DirectoryView::DirectoryView(QTableView& grid, QLabel& countLabel, const std::ar
     m_grid.setColumnWidth(1, 260);
     m_grid.setColumnWidth(2, 260);
     m_grid.horizontalHeader()->setStretchLastSection(true);
+    // Rows of one line of text, and no row numbers.
+    m_grid.verticalHeader()->setDefaultSectionSize(17);
+    m_grid.verticalHeader()->hide();
     for (QAction* item : m_sortItems) {
         if (item) {
             item->setCheckable(true);
@@ -81,14 +85,16 @@ TableStore& DirectoryView::store()
 
 void DirectoryView::closeQuery()
 {
-    m_model->clear();
+    m_model->close();
     m_open = false;
 }
 
 void DirectoryView::OpenDirectory(const QString& appDir)
 {
     m_appDir = appDir;
-    closeQuery();
+    // Nothing may read from the connection about to close.
+    m_model->clear();
+    m_open = false;
     m_store.reset();
     TableStore& tables = store();
     // The form's own statement is opened and closed at once, nothing read.
@@ -115,7 +121,10 @@ void DirectoryView::ExecuteDirectoryStatement(const DirectoryStatement& write)
 {
     closeQuery();
     m_statement = write;
+    // A refused write leaves the grid empty at once, as a closed query shows it.
+    auto emptyGrid = qScopeGuard([this] { m_model->clear(); });
     store().execute(write);
+    emptyGrid.dismiss();
 }
 
 void DirectoryView::ShowRecordCount()

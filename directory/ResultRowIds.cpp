@@ -161,10 +161,7 @@ ResultRowIds::ResultRowIds(sqlite3* db, const DirectoryStatement& select, qint64
         walkAll();
         return;
     }
-    if (m_filtered && !m_conditionInWalk)
-        readFirstRows(select);
-    else
-        extend(m_head, kFirstRows);
+    readFirstRows(select);
     if (qint64(m_head.ids.size()) >= m_count)
         m_complete = true;
 }
@@ -196,19 +193,22 @@ void ResultRowIds::readAllSorted(const DirectoryStatement& select)
 void ResultRowIds::readFirstRows(const DirectoryStatement& select)
 {
     // The statement itself, as SQLite plans it with its condition, for the
-    // first rows; the walks on from there keep the rows of the condition's set.
-    SqliteStatement first(m_db, QStringLiteral("select rowid, ") + keyOf(m_order) + kFrom + select.where
-                                    + DirectoryStatements::orderClause(m_order) + QStringLiteral(" limit ")
-                                    + QString::number(kFirstRows));
+    // first rows, values and all: the grid's first window needs no read of its
+    // own. The walks on from there keep the rows of the condition's set.
+    const QString order = m_order == SortField::None ? QStringLiteral(" order by rowid")
+                                                     : DirectoryStatements::orderClause(m_order);
+    SqliteStatement first(m_db, QStringLiteral("select tel, fio, adr, kom, rowid, ") + keyOf(m_order) + kFrom
+                                    + select.where + order + QStringLiteral(" limit ") + QString::number(kFirstRows));
     first.bind(select.values);
     qint64 read = 0;
     while (first.step()) {
-        const qint64 id = first.int64At(0);
+        const qint64 id = first.int64At(kRowIdColumn);
+        m_records.push_back({first.textAt(0), first.textAt(1), first.textAt(2), first.textAt(3), QVariant(id)});
         m_head.ids.push_back(id);
         if (++read == kFirstRows) {
             m_head.started = true;
             m_head.lastRowId = id;
-            m_head.lastKey = KeptValue(first.valueAt(1));
+            m_head.lastKey = KeptValue(first.valueAt(kRowIdColumn + 1));
         }
     }
     if (read < kFirstRows)

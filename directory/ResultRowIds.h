@@ -44,7 +44,8 @@ public:
     // The row id of a row of the result, walked to where it is not known yet.
     // Throws AppError with the store's message.
     std::optional<qint64> rowIdAt(qint64 row);
-    // The records of a result read whole, in its order (then empty here).
+    // The records read at once, from the start of the result in its order: a
+    // result read whole, or its first rows (then empty here).
     std::vector<DirectoryRecord> takeRecords() { return std::move(m_records); }
 
     // The rows a condition keeps: a bit for each row id of the table's range

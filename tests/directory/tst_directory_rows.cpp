@@ -288,6 +288,33 @@ private slots:
         sqlite3_trace_v2(store.handle(), 0, nullptr, nullptr);
     }
 
+    // A closed result leaves the grid empty once the program is back in its
+    // event loop; a result that opens before then takes the closed one's place
+    // in one reset, the grid never shown empty in between.
+    void closedResultEmptiesTheGrid_data()
+    {
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("closed") << false;
+        QTest::newRow("closed, then opened again") << true;
+    }
+    void closedResultEmptiesTheGrid()
+    {
+        QFETCH(bool, reopened);
+        TableStore store(m_dir.filePath(QStringLiteral("plain.db")));
+        DirectoryModel model;
+        model.open(store.handle(), DirectoryStatements::selectAll());
+        QList<int> rowsAtReset;
+        connect(&model, &QAbstractItemModel::modelReset, this, [&] { rowsAtReset << model.rowCount(); });
+        model.close();
+        QVERIFY(!model.isOpen());
+        if (reopened)
+            model.open(store.handle(), DirectoryStatements::selectAllOrderedBy(SortField::Fio));
+        QCoreApplication::processEvents();
+        QCOMPARE(rowsAtReset, reopened ? QList<int>{kRows} : QList<int>{0});
+        QCOMPARE(model.isOpen(), reopened);
+        QCOMPARE(model.rowCount(), reopened ? kRows : 0);
+    }
+
     void rowsDeletedLaterAreLeftOut()
     {
         const QString path = m_dir.filePath(QStringLiteral("deleted.db"));
