@@ -29,13 +29,15 @@ std::vector<StretchSpan> axisSpans(int sourceLength, int targetLength)
 
 } // namespace
 
-void stretchAnd(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to)
+void stretchAnd(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to,
+                const StretchRowDone& rowDone)
 {
-    if (!stretchAndWide(source, from, target, to))
-        stretchAndPlain(source, from, target, to);
+    if (!stretchAndWide(source, from, target, to, rowDone))
+        stretchAndPlain(source, from, target, to, rowDone);
 }
 
-void stretchAndPlain(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to)
+void stretchAndPlain(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to,
+                     const StretchRowDone& rowDone)
 {
     if (from.isEmpty() || to.isEmpty())
         return;
@@ -60,6 +62,8 @@ void stretchAndPlain(const MapBitmap& source, const QRect& from, MapBitmap& targ
                 value &= merged[sx];
             out[dx] = value;
         }
+        if (rowDone)
+            rowDone(to.y() + dy);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+#include <functional>
+
 // Copies a rectangle of one bitmap onto a rectangle of another, each direction
 // scaled on its own, as a plain rectangle stretch: no smoothing; enlarging
 // repeats rows and columns, and the source pixels that shrinking merges into one
@@ -14,10 +16,15 @@
 // their colours, so the merge works on the indices directly.
 // The source rectangle must lie inside the source bitmap; the destination
 // rectangle inside the destination.
-void stretchAnd(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to);
+// Each destination row, once written, is handed to rowDone (where given)
+// while it is still in the processor's cache.
+using StretchRowDone = std::function<void(int targetRow)>;
+void stretchAnd(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to,
+                const StretchRowDone& rowDone = {});
 // The same, a pixel at a time, for every stretch; stretchAnd uses it where its
 // faster form does not apply.
-void stretchAndPlain(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to);
+void stretchAndPlain(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to,
+                     const StretchRowDone& rowDone = {});
 
 // For a destination position along one axis of a stretch, the half-open range
 // of source positions that land on it: several when shrinking, one (repeated

@@ -8,7 +8,7 @@
 #include <vector>
 
 #if defined(__x86_64__)
-#include <tmmintrin.h>
+#include <immintrin.h>
 #define TALV_WIDE_STRETCH 1
 #endif
 
@@ -31,6 +31,13 @@ struct Shuffle {
     alignas(16) unsigned char lanes[kLanes];
 };
 
+// For a group, the windows at its pixels' span beginnings and ends as offsets
+// from its first column, for a permutation that picks from 128 bytes at once
+// (the first sixteen lanes used).
+struct alignas(64) ByteIndex {
+    unsigned char lanes[64] = {};
+};
+
 struct ColumnPlan {
     int window = 0;
     std::vector<int> begins;
@@ -38,6 +45,10 @@ struct ColumnPlan {
     std::vector<PixelGroup> groups;
     std::vector<Shuffle> beginMasks;
     std::vector<Shuffle> endMasks;
+    // Every group's windows lie within 128 bytes of its first column.
+    bool within128 = true;
+    std::vector<ByteIndex> beginIndex;
+    std::vector<ByteIndex> endIndex;
 };
 
 // The window width k for these spans, or 0 when no k fits them all.
@@ -86,6 +97,17 @@ ColumnPlan planColumns(int sourceWidth, int targetWidth)
             plan.beginMasks.push_back(begin);
             plan.endMasks.push_back(end);
         }
+        ByteIndex begin;
+        ByteIndex end;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            const int b = plan.begins[first + lane] - group.firstColumn;
+            const int e = plan.lastWindows[first + lane] - group.firstColumn;
+            plan.within128 = plan.within128 && b >= 0 && e >= 0 && b < 128 && e < 128;
+            begin.lanes[lane] = (unsigned char)std::clamp(b, 0, 127);
+            end.lanes[lane] = (unsigned char)std::clamp(e, 0, 127);
+        }
+        plan.beginIndex.push_back(begin);
+        plan.endIndex.push_back(end);
         plan.groups.push_back(group);
     }
     return plan;
@@ -152,6 +174,117 @@ __attribute__((target("ssse3"))) void rowWindows(const std::uint8_t* const* rowL
     }
 }
 
+// The same with AVX2, thirty-two columns at a time, or with AVX-512, sixty-four:
+// the rows merged into a row of their own (it stays in the first-level cache),
+// then each window the AND of K loads from it at successive columns. `merged`
+// has room for the width and 128 bytes more, which are all ones like the
+// columns beyond it; `windows` for the width rounded up to 64.
+struct Avx2Lanes {
+    using Vector = __m256i;
+    static constexpr int kBytes = 32;
+    __attribute__((target("avx2"))) static Vector load(const std::uint8_t* p)
+    {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    }
+    __attribute__((target("avx2"))) static void store(std::uint8_t* p, Vector v)
+    {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+    }
+    __attribute__((target("avx2"))) static Vector both(Vector a, Vector b) { return _mm256_and_si256(a, b); }
+};
+
+struct Avx512Lanes {
+    using Vector = __m512i;
+    static constexpr int kBytes = 64;
+    __attribute__((target("avx512f"))) static Vector load(const std::uint8_t* p) { return _mm512_loadu_si512(p); }
+    __attribute__((target("avx512f"))) static void store(std::uint8_t* p, Vector v) { _mm512_storeu_si512(p, v); }
+    __attribute__((target("avx512f"))) static Vector both(Vector a, Vector b) { return _mm512_and_si512(a, b); }
+};
+
+// How far ahead of its reads the merge asks for the map, about the next row
+// (the map's rows lie one after another): the processor's own prefetching
+// stops at the edge of each 4 KB page.
+constexpr int kFetchAhead = 4096;
+
+template <typename Lanes, int K, int N>
+__attribute__((target("avx2,avx512f"))) void rowWindowsWideLanes(const std::uint8_t* const* rowList, int width,
+                                                                 std::uint8_t* merged, std::uint8_t* windows)
+{
+    constexpr int step = Lanes::kBytes;
+    const std::uint8_t* rows[N];
+    for (int k = 0; k < N; ++k)
+        rows[k] = rowList[k];
+    // Row after row, so that the map is read as it lies in memory, in one
+    // stream the processor's prefetching follows.
+    const int full = width & ~(step - 1);
+    // The first two rows at once, then the others into the merged row.
+    const std::uint8_t* second = rows[N > 1 ? 1 : 0];
+    int x = 0;
+    for (; x < full; x += step) {
+        _mm_prefetch(reinterpret_cast<const char*>(second + x) + kFetchAhead, _MM_HINT_T0);
+        Lanes::store(merged + x, Lanes::both(Lanes::load(rows[0] + x), Lanes::load(second + x)));
+    }
+    for (; x < width; ++x)
+        merged[x] = rows[0][x] & second[x];
+    for (int k = 2; k < N; ++k) {
+        const std::uint8_t* row = rows[k];
+        for (x = 0; x < full; x += step) {
+            _mm_prefetch(reinterpret_cast<const char*>(row + x) + kFetchAhead, _MM_HINT_T0);
+            Lanes::store(merged + x, Lanes::both(Lanes::load(merged + x), Lanes::load(row + x)));
+        }
+        for (; x < width; ++x)
+            merged[x] &= row[x];
+    }
+    std::memset(merged + width, 0xFF, 128);
+    for (x = 0; x < width; x += step) {
+        typename Lanes::Vector w = Lanes::load(merged + x);
+        for (int j = 1; j < K; ++j)
+            w = Lanes::both(w, Lanes::load(merged + x + j));
+        Lanes::store(windows + x, w);
+    }
+}
+
+template <int K, int N>
+void rowWindowsAvx2(const std::uint8_t* const* rowList, int width, std::uint8_t* merged, std::uint8_t* windows,
+                    bool avx512)
+{
+    if (avx512)
+        rowWindowsWideLanes<Avx512Lanes, K, N>(rowList, width, merged, windows);
+    else
+        rowWindowsWideLanes<Avx2Lanes, K, N>(rowList, width, merged, windows);
+}
+
+template <int K>
+void rowWindowsAvx2For(const std::vector<const std::uint8_t*>& rows, int width, std::uint8_t* merged,
+                       std::uint8_t* windows, bool avx512)
+{
+    switch (rows.size()) {
+    case 1:
+        return rowWindowsAvx2<K, 1>(rows.data(), width, merged, windows, avx512);
+    case 2:
+        return rowWindowsAvx2<K, 2>(rows.data(), width, merged, windows, avx512);
+    case 3:
+        return rowWindowsAvx2<K, 3>(rows.data(), width, merged, windows, avx512);
+    case 4:
+        return rowWindowsAvx2<K, 4>(rows.data(), width, merged, windows, avx512);
+    case 5:
+        return rowWindowsAvx2<K, 5>(rows.data(), width, merged, windows, avx512);
+    case 6:
+        return rowWindowsAvx2<K, 6>(rows.data(), width, merged, windows, avx512);
+    default: {
+        // Taller spans: the rows merged into the merged row first.
+        std::memcpy(merged, rows[0], std::size_t(width));
+        for (std::size_t k = 1; k < rows.size(); ++k) {
+            for (int x = 0; x < width; ++x)
+                merged[x] &= rows[k][x];
+        }
+        std::vector<std::uint8_t> one(merged, merged + width);
+        const std::uint8_t* row = one.data();
+        return rowWindowsAvx2<K, 1>(&row, width, merged, windows, avx512);
+    }
+    }
+}
+
 // The row spans the program meets hold 5 or 6 rows (the whole map onto the
 // window), up to 3 (onto a page): each count its own loop.
 template <int K>
@@ -183,64 +316,129 @@ void rowWindowsFor(const std::vector<const std::uint8_t*>& rows, int width, std:
     }
 }
 
-template <int K>
-__attribute__((target("ssse3"))) void stretchRows(const MapBitmap& source, const QRect& from, MapBitmap& target,
-                                                  const QRect& to, const ColumnPlan& plan)
+// Each group's sixteen pixels picked from the windows of a row with two byte
+// permutations over 128 bytes, where the processor has AVX-512 VBMI and the
+// plan's groups fit.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void pickWindowsWide(const std::uint8_t* windows,
+                                                                         const ColumnPlan& plan, std::uint8_t* out)
 {
-    const int width = from.width();
-    // Windows of the whole row, with room for the blocks a group reads past the end.
-    std::vector<std::uint8_t> windows((std::size_t(unsigned(width)) / kLanes + 3) * kLanes, 0xFF);
-    std::vector<const std::uint8_t*> rows;
+    const std::size_t count = plan.groups.size();
+    for (std::size_t g = 0; g < count; ++g) {
+        const std::uint8_t* at = windows + plan.groups[g].firstColumn;
+        const __m512i low = _mm512_loadu_si512(at);
+        const __m512i high = _mm512_loadu_si512(at + 64);
+        const __m512i begins = _mm512_permutex2var_epi8(low, _mm512_load_si512(plan.beginIndex[g].lanes), high);
+        const __m512i ends = _mm512_permutex2var_epi8(low, _mm512_load_si512(plan.endIndex[g].lanes), high);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + g * kLanes),
+                         _mm512_castsi512_si128(_mm512_and_si512(begins, ends)));
+    }
+}
+
+// The same with SSSE3's shuffles, sixteen bytes of windows at a time.
+__attribute__((target("ssse3"))) void pickWindowsShuffled(const std::uint8_t* w, const ColumnPlan& plan,
+                                                          std::uint8_t* out)
+{
     const PixelGroup* const groups = plan.groups.data();
     const std::size_t groupCount = plan.groups.size();
     const Shuffle* const beginMasks = plan.beginMasks.data();
     const Shuffle* const endMasks = plan.endMasks.data();
-    const std::uint8_t* const w = windows.data();
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        const PixelGroup group = groups[g];
+        __m128i begins = _mm_setzero_si128();
+        __m128i ends = _mm_setzero_si128();
+        for (int i = 0; i < group.blocks; ++i) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + group.firstColumn + i * kLanes));
+            const auto* begin = reinterpret_cast<const __m128i*>(beginMasks[group.firstMask + i].lanes);
+            const auto* end = reinterpret_cast<const __m128i*>(endMasks[group.firstMask + i].lanes);
+            begins = _mm_or_si128(begins, _mm_shuffle_epi8(v, _mm_load_si128(begin)));
+            ends = _mm_or_si128(ends, _mm_shuffle_epi8(v, _mm_load_si128(end)));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + g * kLanes), _mm_and_si128(begins, ends));
+    }
+}
+
+template <int K>
+__attribute__((target("ssse3"))) void stretchRows(const MapBitmap& source, const QRect& from, MapBitmap& target,
+                                                  const QRect& to, const ColumnPlan& plan,
+                                                  const StretchRowDone& rowDone, StretchInstructions instructions)
+{
+    const int width = from.width();
+    // Windows of the whole row, with room for the blocks a group reads past the
+    // end and for the last block of 32 the wider path writes.
+    // Two rows of windows: a row's pixels are picked while the next row's
+    // windows are being made, from windows written a whole row before, which
+    // the processor has long stored away.
+    std::vector<std::uint8_t> windowRows[2] = {std::vector<std::uint8_t>(std::size_t(unsigned(width)) + 256, 0xFF),
+                                               std::vector<std::uint8_t>(std::size_t(unsigned(width)) + 256, 0xFF)};
+    const bool avx2 = instructions >= StretchInstructions::Avx2;
+    const bool avx512 = instructions >= StretchInstructions::Avx512;
+    static const bool vbmi = __builtin_cpu_supports("avx512vbmi");
+    const bool pickWide = avx512 && vbmi && plan.within128;
+    std::vector<std::uint8_t> merged(avx2 ? std::size_t(width) + 192 : 0);
+    std::vector<const std::uint8_t*> rows;
+    const auto pickRow = [&](int dy, const std::uint8_t* w) {
+        std::uint8_t* out = target.row(to.y() + dy) + to.x();
+        if (pickWide)
+            pickWindowsWide(w, plan, out);
+        else
+            pickWindowsShuffled(w, plan, out);
+        for (int dx = int(plan.groups.size()) * kLanes; dx < to.width(); ++dx)
+            out[dx] = w[plan.begins[dx]] & w[plan.lastWindows[dx]];
+        if (rowDone)
+            rowDone(to.y() + dy);
+    };
     for (int dy = 0; dy < to.height(); ++dy) {
         const StretchSpan rowSpan = stretchSpan(dy, from.height(), to.height());
         rows.clear();
         for (int sy = rowSpan.begin; sy < rowSpan.end; ++sy)
             rows.push_back(source.row(from.y() + sy) + from.x());
-        rowWindowsFor<K>(rows, width, windows.data());
-
-        std::uint8_t* out = target.row(to.y() + dy) + to.x();
-        int dx = 0;
-        for (std::size_t g = 0; g < groupCount; ++g) {
-            const PixelGroup group = groups[g];
-            __m128i begins = _mm_setzero_si128();
-            __m128i ends = _mm_setzero_si128();
-            for (int i = 0; i < group.blocks; ++i) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + group.firstColumn + i * kLanes));
-                const auto* begin = reinterpret_cast<const __m128i*>(beginMasks[group.firstMask + i].lanes);
-                const auto* end = reinterpret_cast<const __m128i*>(endMasks[group.firstMask + i].lanes);
-                begins = _mm_or_si128(begins, _mm_shuffle_epi8(v, _mm_load_si128(begin)));
-                ends = _mm_or_si128(ends, _mm_shuffle_epi8(v, _mm_load_si128(end)));
-            }
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + dx), _mm_and_si128(begins, ends));
-            dx += kLanes;
-        }
-        for (; dx < to.width(); ++dx)
-            out[dx] = w[plan.begins[dx]] & w[plan.lastWindows[dx]];
+        std::uint8_t* windows = windowRows[dy & 1].data();
+        if (avx2)
+            rowWindowsAvx2For<K>(rows, width, merged.data(), windows, avx512);
+        else
+            rowWindowsFor<K>(rows, width, windows);
+        if (dy > 0)
+            pickRow(dy - 1, windowRows[(dy - 1) & 1].data());
     }
+    pickRow(to.height() - 1, windowRows[(to.height() - 1) & 1].data());
 }
 
 } // namespace
 
-bool stretchAndWide(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to)
+StretchInstructions processorStretchInstructions()
+{
+    static const StretchInstructions widest = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+        ? StretchInstructions::Avx512
+        : __builtin_cpu_supports("avx2") ? StretchInstructions::Avx2
+                                         : StretchInstructions::Ssse3;
+    return widest;
+}
+
+bool stretchAndWide(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to,
+                    const StretchRowDone& rowDone, StretchInstructions widest)
 {
     static const bool shuffles = __builtin_cpu_supports("ssse3");
     if (!shuffles || from.isEmpty() || to.isEmpty() || from.width() < to.width())
         return false;
-    const ColumnPlan plan = planColumns(from.width(), to.width());
+    const StretchInstructions instructions = std::min(widest, processorStretchInstructions());
+    // The program stretches the same widths again and again (the whole map
+    // onto the window, onto a page): the last plan is kept.
+    thread_local std::pair<int, int> plannedWidths;
+    thread_local ColumnPlan lastPlan;
+    if (plannedWidths != std::make_pair(from.width(), to.width()) || lastPlan.begins.empty()) {
+        lastPlan = planColumns(from.width(), to.width());
+        plannedWidths = {from.width(), to.width()};
+    }
+    const ColumnPlan& plan = lastPlan;
     switch (plan.window) {
     case 2:
-        stretchRows<2>(source, from, target, to, plan);
+        stretchRows<2>(source, from, target, to, plan, rowDone, instructions);
         return true;
     case 4:
-        stretchRows<4>(source, from, target, to, plan);
+        stretchRows<4>(source, from, target, to, plan, rowDone, instructions);
         return true;
     case 8:
-        stretchRows<8>(source, from, target, to, plan);
+        stretchRows<8>(source, from, target, to, plan, rowDone, instructions);
         return true;
     default:
         return false;
@@ -249,7 +447,13 @@ bool stretchAndWide(const MapBitmap& source, const QRect& from, MapBitmap& targe
 
 #else
 
-bool stretchAndWide(const MapBitmap&, const QRect&, MapBitmap&, const QRect&)
+StretchInstructions processorStretchInstructions()
+{
+    return StretchInstructions::Ssse3;
+}
+
+bool stretchAndWide(const MapBitmap&, const QRect&, MapBitmap&, const QRect&, const StretchRowDone&,
+                    StretchInstructions)
 {
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/AndStretch.h"
 #include "map/MapBitmap.h"
 
 #include <QRect>
@@ -14,4 +15,13 @@
 //
 // Returns false, and leaves the target untouched, where it does not apply; the
 // result is otherwise the same as stretchAndPlain's.
-bool stretchAndWide(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to);
+//
+// The rows are merged with the widest vector instructions the processor has
+// (AVX-512 or AVX2, else SSSE3), and where it has AVX-512 VBMI each sixteen
+// pixels are picked from their windows with two byte permutations. `widest`
+// narrows that choice, so that every form can be checked on one machine.
+enum class StretchInstructions { Ssse3, Avx2, Avx512 };
+StretchInstructions processorStretchInstructions();
+bool stretchAndWide(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to,
+                    const StretchRowDone& rowDone = {},
+                    StretchInstructions widest = StretchInstructions::Avx512);

@@ -95,8 +95,9 @@ private slots:
         QCOMPARE(rowsOf(target), (QList<QList<int>>{{255, 255, 255, 255}, {255, 0, 255, 255}, {255, 255, 255, 255}}));
     }
 
-    // The sixteen-at-a-time reduction must give exactly the pixel-at-a-time
-    // result, on the sizes the program reduces to and on awkward ones.
+    // The sixteen-at-a-time reduction, in each of its forms, must give exactly
+    // the pixel-at-a-time result, on the sizes the program reduces to and on
+    // awkward ones.
     void wideMatchesPlain_data()
     {
         QTest::addColumn<QSize>("sourceSize");
@@ -126,17 +127,29 @@ private slots:
         const MapBitmap blank = randomBitmap(to.right() + 3, to.bottom() + 2, 7);
         MapBitmap expected = blank;
         stretchAndPlain(source, from, expected, to);
-        MapBitmap target = blank;
-        const bool took = stretchAndWide(source, from, target, to);
+        // Every form the processor has, from the narrowest, each row handed
+        // on once it is done.
+        for (StretchInstructions instructions :
+             {StretchInstructions::Ssse3, StretchInstructions::Avx2, StretchInstructions::Avx512}) {
+            if (instructions > processorStretchInstructions())
+                break;
+            MapBitmap target = blank;
+            QList<int> rowsDone;
+            const bool took = stretchAndWide(
+                source, from, target, to, [&rowsDone](int row) { rowsDone << row; }, instructions);
 #if defined(__x86_64__)
-        if (__builtin_cpu_supports("ssse3"))
-            QCOMPARE(took, wide);
+            if (__builtin_cpu_supports("ssse3"))
+                QCOMPARE(took, wide);
 #endif
-        if (!took)
-            stretchAnd(source, from, target, to);
-        for (int y = 0; y < target.height(); ++y) {
-            if (std::memcmp(target.row(y), expected.row(y), std::size_t(target.width())) != 0)
-                QFAIL(qPrintable(QString("row %1 differs").arg(y)));
+            if (!took)
+                stretchAnd(source, from, target, to, [&rowsDone](int row) { rowsDone << row; });
+            QCOMPARE(rowsDone.size(), to.height());
+            QCOMPARE(rowsDone.first(), to.top());
+            QCOMPARE(rowsDone.last(), to.bottom());
+            for (int y = 0; y < target.height(); ++y) {
+                if (std::memcmp(target.row(y), expected.row(y), std::size_t(target.width())) != 0)
+                    QFAIL(qPrintable(QString("instructions %1: row %2 differs").arg(int(instructions)).arg(y)));
+            }
         }
     }
 };
