@@ -1,5 +1,6 @@
 #include "app/TAboutBox.h"
 
+#include "base/FormFont.h"
 #include "app/ClickableLabel.h"
 #include "app/DesktopShell.h"
 #include "base/MakerContacts.h"
@@ -48,9 +49,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(formFont());
     setFixedSize(383, 410);
     createControls();
 }

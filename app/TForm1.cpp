@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "base/FormFont.h"
 #include "base/AppPaths.h"
 #include "app/FocusReturn.h"
 #include "app/FormLayout.h"
@@ -39,9 +40,7 @@ TForm1::TForm1()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тальвинск Навигатор 1.5"));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(formFont());
     resize(1024, 719);
     createControls();
     buildStartupSequence();

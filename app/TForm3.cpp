@@ -1,5 +1,7 @@
 #include "app/TForm3.h"
 
+#include "base/FormFont.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,9 +13,7 @@ namespace {
 QLabel* whiteLabel(const QString& text, QPoint at, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    label->setFont(font);
+    label->setFont(formFont());
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(p);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FormFont.h"
 #include "base/WholeCharacters.h"
 
 #include <QComboBox>
@@ -22,9 +23,7 @@ inline void setUp(QDialog& dialog, const QString& name, const QString& caption, 
 {
     dialog.setObjectName(name);
     dialog.setWindowTitle(caption);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    dialog.setFont(font);
+    dialog.setFont(formFont());
     dialog.setFixedSize(clientSize);
     dialog.setModal(true);
 }
