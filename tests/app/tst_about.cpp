@@ -1,3 +1,4 @@
+#include "tests/support/NavigatorTestMain.h"
 #include "app/DesktopShell.h"
 #include "base/MakerContacts.h"
 #include "NavigatorFixture.h"
@@ -183,5 +184,5 @@ private:
     std::unique_ptr<TAboutBox> m_about;
 };
 
-QTEST_MAIN(TestAbout)
+NAVIGATOR_TEST_MAIN(TestAbout)
 #include "tst_about.moc"

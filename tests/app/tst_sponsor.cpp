@@ -1,3 +1,4 @@
+#include "tests/support/NavigatorTestMain.h"
 #include "tests/support/ModalDriver.h"
 
 #include "app/DesktopShell.h"
@@ -167,5 +168,5 @@ private:
     QString m_previousDir;
 };
 
-QTEST_MAIN(TestSponsor)
+NAVIGATOR_TEST_MAIN(TestSponsor)
 #include "tst_sponsor.moc"
