@@ -5,6 +5,7 @@
 #include "directory/SqliteStatement.h"
 
 #include <QSqlField>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,16 +22,11 @@ DirectoryModel::~DirectoryModel() = default;
 
 void DirectoryModel::open(sqlite3* db, const DirectoryStatement& select)
 {
-    std::unique_ptr<ResultRowIds> ids;
-    std::unique_ptr<SqliteStatement> values;
-    try {
-        ids = std::make_unique<ResultRowIds>(db, select, kReadWhole);
-        values = std::make_unique<SqliteStatement>(
-            db, QStringLiteral("select tel, fio, adr, kom from prdata where rowid = ?"));
-    } catch (const AppError&) {
-        clear();
-        throw;
-    }
+    // A refused select, or first row, leaves the grid empty.
+    auto emptyOnError = qScopeGuard([this] { clear(); });
+    auto ids = std::make_unique<ResultRowIds>(db, select, kReadWhole);
+    auto values = std::make_unique<SqliteStatement>(
+        db, QStringLiteral("select tel, fio, adr, kom from prdata where rowid = ?"));
     std::vector<DirectoryRecord> records = ids->takeRecords();
     // One reset from the rows shown before to the new ones.
     beginResetModel();
@@ -48,13 +44,9 @@ void DirectoryModel::open(sqlite3* db, const DirectoryStatement& select)
                            std::make_move_iterator(from + std::ptrdiff_t(std::min<std::size_t>(kWindowRows, records.size() - first))));
     }
     endResetModel();
-    try {
-        if (m_windows.empty() && rowCount() > 0)
-            row(0);
-    } catch (const AppError&) {
-        clear();
-        throw;
-    }
+    if (m_windows.empty() && rowCount() > 0)
+        row(0);
+    emptyOnError.dismiss();
 }
 
 void DirectoryModel::clear()

@@ -87,9 +87,7 @@ QString TForm2::streetText() const
 
 void TForm2::Button1Click()
 {
-    DirectoryView& records = directory();
-    records.ReloadDirectory(DirectoryStatements::search(phoneText(), nameText(), streetText()));
-    records.ShowRecordCount();
+    listFound(directory());
     accept();
 }
 
@@ -98,6 +96,11 @@ void TForm2::searchStreet(DirectoryView& directory, const QString& street)
     Button2Click();
     ComboBox1->setEditText(street);
     setDirectory(&directory);
+    listFound(directory);
+}
+
+void TForm2::listFound(DirectoryView& directory) const
+{
     directory.ReloadDirectory(DirectoryStatements::search(phoneText(), nameText(), streetText()));
     directory.ShowRecordCount();
 }

@@ -49,4 +49,8 @@ public:
     void Button2Click();
     // "Отмена": closes the dialog.
     void Button3Click();
+
+private:
+    // The grid reopened with the search statement of the texts, and the count.
+    void listFound(DirectoryView& directory) const;
 };

@@ -45,8 +45,9 @@ struct ColumnPlan {
     std::vector<PixelGroup> groups;
     std::vector<Shuffle> beginMasks;
     std::vector<Shuffle> endMasks;
-    // Every group's windows lie within 128 bytes of its first column.
-    bool within128 = true;
+    // The groups' pixels are picked by permutations (beginIndex, endIndex),
+    // else by shuffles (beginMasks, endMasks).
+    bool permuted = false;
     std::vector<ByteIndex> beginIndex;
     std::vector<ByteIndex> endIndex;
 };
@@ -67,15 +68,21 @@ int windowFor(const std::vector<StretchSpan>& spans)
     return 0;
 }
 
-ColumnPlan planColumns(int sourceWidth, int targetWidth)
+// The plan of the columns: the spans' windows, and for each group of sixteen
+// pixels either the byte indices of the permutations (where they are to be
+// used and every group's windows lie within 128 bytes) or the shuffles.
+ColumnPlan planColumns(int sourceWidth, int targetWidth, bool permutations)
 {
     ColumnPlan plan;
     std::vector<StretchSpan> spans;
+    spans.reserve(std::size_t(targetWidth));
     for (int d = 0; d < targetWidth; ++d)
         spans.push_back(stretchSpan(d, sourceWidth, targetWidth));
     plan.window = windowFor(spans);
     if (plan.window == 0)
         return plan;
+    plan.begins.reserve(spans.size());
+    plan.lastWindows.reserve(spans.size());
     for (const StretchSpan& s : spans) {
         plan.begins.push_back(s.begin);
         plan.lastWindows.push_back(s.end - plan.window);
@@ -84,6 +91,27 @@ ColumnPlan planColumns(int sourceWidth, int targetWidth)
         PixelGroup group;
         group.firstColumn = plan.begins[first];
         group.blocks = (plan.lastWindows[first + kLanes - 1] - group.firstColumn) / kLanes + 1;
+        plan.groups.push_back(group);
+    }
+    plan.permuted = permutations;
+    for (std::size_t g = 0; g < plan.groups.size() && plan.permuted; ++g) {
+        const int first = int(g) * kLanes;
+        const int firstColumn = plan.groups[g].firstColumn;
+        ByteIndex& begin = plan.beginIndex.emplace_back();
+        ByteIndex& end = plan.endIndex.emplace_back();
+        for (int lane = 0; lane < kLanes; ++lane) {
+            const int b = plan.begins[first + lane] - firstColumn;
+            const int e = plan.lastWindows[first + lane] - firstColumn;
+            plan.permuted = plan.permuted && b >= 0 && e >= 0 && b < 128 && e < 128;
+            begin.lanes[lane] = (unsigned char)std::clamp(b, 0, 127);
+            end.lanes[lane] = (unsigned char)std::clamp(e, 0, 127);
+        }
+    }
+    if (plan.permuted)
+        return plan;
+    for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+        PixelGroup& group = plan.groups[g];
+        const int first = int(g) * kLanes;
         group.firstMask = plan.beginMasks.size();
         for (int block = 0; block < group.blocks; ++block) {
             Shuffle begin;
@@ -97,18 +125,6 @@ ColumnPlan planColumns(int sourceWidth, int targetWidth)
             plan.beginMasks.push_back(begin);
             plan.endMasks.push_back(end);
         }
-        ByteIndex begin;
-        ByteIndex end;
-        for (int lane = 0; lane < kLanes; ++lane) {
-            const int b = plan.begins[first + lane] - group.firstColumn;
-            const int e = plan.lastWindows[first + lane] - group.firstColumn;
-            plan.within128 = plan.within128 && b >= 0 && e >= 0 && b < 128 && e < 128;
-            begin.lanes[lane] = (unsigned char)std::clamp(b, 0, 127);
-            end.lanes[lane] = (unsigned char)std::clamp(e, 0, 127);
-        }
-        plan.beginIndex.push_back(begin);
-        plan.endIndex.push_back(end);
-        plan.groups.push_back(group);
     }
     return plan;
 }
@@ -206,27 +222,26 @@ struct Avx512Lanes {
 // stops at the edge of each 4 KB page.
 constexpr int kFetchAhead = 4096;
 
-template <typename Lanes, int K, int N>
-__attribute__((target("avx2,avx512f"))) void rowWindowsWideLanes(const std::uint8_t* const* rowList, int width,
-                                                                 std::uint8_t* merged, std::uint8_t* windows)
+template <typename Lanes, int K>
+__attribute__((target("avx2,avx512f"))) void rowWindowsWideLanes(const std::vector<const std::uint8_t*>& rows,
+                                                                 int width, std::uint8_t* merged,
+                                                                 std::uint8_t* windows)
 {
     constexpr int step = Lanes::kBytes;
-    const std::uint8_t* rows[N];
-    for (int k = 0; k < N; ++k)
-        rows[k] = rowList[k];
-    // Row after row, so that the map is read as it lies in memory, in one
-    // stream the processor's prefetching follows.
     const int full = width & ~(step - 1);
-    // The first two rows at once, then the others into the merged row.
-    const std::uint8_t* second = rows[N > 1 ? 1 : 0];
+    // Row after row, so that the map is read as it lies in memory, in one
+    // stream the processor's prefetching follows: the first two rows at once,
+    // then each other one into the merged row.
+    const std::uint8_t* first = rows[0];
+    const std::uint8_t* second = rows[rows.size() > 1 ? 1 : 0];
     int x = 0;
     for (; x < full; x += step) {
         _mm_prefetch(reinterpret_cast<const char*>(second + x) + kFetchAhead, _MM_HINT_T0);
-        Lanes::store(merged + x, Lanes::both(Lanes::load(rows[0] + x), Lanes::load(second + x)));
+        Lanes::store(merged + x, Lanes::both(Lanes::load(first + x), Lanes::load(second + x)));
     }
     for (; x < width; ++x)
-        merged[x] = rows[0][x] & second[x];
-    for (int k = 2; k < N; ++k) {
+        merged[x] = first[x] & second[x];
+    for (std::size_t k = 2; k < rows.size(); ++k) {
         const std::uint8_t* row = rows[k];
         for (x = 0; x < full; x += step) {
             _mm_prefetch(reinterpret_cast<const char*>(row + x) + kFetchAhead, _MM_HINT_T0);
@@ -244,45 +259,14 @@ __attribute__((target("avx2,avx512f"))) void rowWindowsWideLanes(const std::uint
     }
 }
 
-template <int K, int N>
-void rowWindowsAvx2(const std::uint8_t* const* rowList, int width, std::uint8_t* merged, std::uint8_t* windows,
-                    bool avx512)
+template <int K>
+void rowWindowsWide(const std::vector<const std::uint8_t*>& rows, int width, std::uint8_t* merged,
+                    std::uint8_t* windows, bool avx512)
 {
     if (avx512)
-        rowWindowsWideLanes<Avx512Lanes, K, N>(rowList, width, merged, windows);
+        rowWindowsWideLanes<Avx512Lanes, K>(rows, width, merged, windows);
     else
-        rowWindowsWideLanes<Avx2Lanes, K, N>(rowList, width, merged, windows);
-}
-
-template <int K>
-void rowWindowsAvx2For(const std::vector<const std::uint8_t*>& rows, int width, std::uint8_t* merged,
-                       std::uint8_t* windows, bool avx512)
-{
-    switch (rows.size()) {
-    case 1:
-        return rowWindowsAvx2<K, 1>(rows.data(), width, merged, windows, avx512);
-    case 2:
-        return rowWindowsAvx2<K, 2>(rows.data(), width, merged, windows, avx512);
-    case 3:
-        return rowWindowsAvx2<K, 3>(rows.data(), width, merged, windows, avx512);
-    case 4:
-        return rowWindowsAvx2<K, 4>(rows.data(), width, merged, windows, avx512);
-    case 5:
-        return rowWindowsAvx2<K, 5>(rows.data(), width, merged, windows, avx512);
-    case 6:
-        return rowWindowsAvx2<K, 6>(rows.data(), width, merged, windows, avx512);
-    default: {
-        // Taller spans: the rows merged into the merged row first.
-        std::memcpy(merged, rows[0], std::size_t(width));
-        for (std::size_t k = 1; k < rows.size(); ++k) {
-            for (int x = 0; x < width; ++x)
-                merged[x] &= rows[k][x];
-        }
-        std::vector<std::uint8_t> one(merged, merged + width);
-        const std::uint8_t* row = one.data();
-        return rowWindowsAvx2<K, 1>(&row, width, merged, windows, avx512);
-    }
-    }
+        rowWindowsWideLanes<Avx2Lanes, K>(rows, width, merged, windows);
 }
 
 // The row spans the program meets hold 5 or 6 rows (the whole map onto the
@@ -318,7 +302,7 @@ void rowWindowsFor(const std::vector<const std::uint8_t*>& rows, int width, std:
 
 // Each group's sixteen pixels picked from the windows of a row with two byte
 // permutations over 128 bytes, where the processor has AVX-512 VBMI and the
-// plan's groups fit.
+// plan's groups fit (ColumnPlan::permuted).
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void pickWindowsWide(const std::uint8_t* windows,
                                                                          const ColumnPlan& plan, std::uint8_t* out)
 {
@@ -363,22 +347,19 @@ __attribute__((target("ssse3"))) void stretchRows(const MapBitmap& source, const
                                                   const StretchRowDone& rowDone, StretchInstructions instructions)
 {
     const int width = from.width();
-    // Windows of the whole row, with room for the blocks a group reads past the
-    // end and for the last block of 32 the wider path writes.
     // Two rows of windows: a row's pixels are picked while the next row's
     // windows are being made, from windows written a whole row before, which
-    // the processor has long stored away.
+    // the processor has long stored away. Each has room for the last block of
+    // 64 the wide merge writes and for the 128 bytes a group picks from.
     std::vector<std::uint8_t> windowRows[2] = {std::vector<std::uint8_t>(std::size_t(unsigned(width)) + 256, 0xFF),
                                                std::vector<std::uint8_t>(std::size_t(unsigned(width)) + 256, 0xFF)};
     const bool avx2 = instructions >= StretchInstructions::Avx2;
     const bool avx512 = instructions >= StretchInstructions::Avx512;
-    static const bool vbmi = __builtin_cpu_supports("avx512vbmi");
-    const bool pickWide = avx512 && vbmi && plan.within128;
     std::vector<std::uint8_t> merged(avx2 ? std::size_t(width) + 192 : 0);
     std::vector<const std::uint8_t*> rows;
     const auto pickRow = [&](int dy, const std::uint8_t* w) {
         std::uint8_t* out = target.row(to.y() + dy) + to.x();
-        if (pickWide)
+        if (plan.permuted)
             pickWindowsWide(w, plan, out);
         else
             pickWindowsShuffled(w, plan, out);
@@ -394,7 +375,7 @@ __attribute__((target("ssse3"))) void stretchRows(const MapBitmap& source, const
             rows.push_back(source.row(from.y() + sy) + from.x());
         std::uint8_t* windows = windowRows[dy & 1].data();
         if (avx2)
-            rowWindowsAvx2For<K>(rows, width, merged.data(), windows, avx512);
+            rowWindowsWide<K>(rows, width, merged.data(), windows, avx512);
         else
             rowWindowsFor<K>(rows, width, windows);
         if (dy > 0)
@@ -421,15 +402,9 @@ bool stretchAndWide(const MapBitmap& source, const QRect& from, MapBitmap& targe
     if (!shuffles || from.isEmpty() || to.isEmpty() || from.width() < to.width())
         return false;
     const StretchInstructions instructions = std::min(widest, processorStretchInstructions());
-    // The program stretches the same widths again and again (the whole map
-    // onto the window, onto a page): the last plan is kept.
-    thread_local std::pair<int, int> plannedWidths;
-    thread_local ColumnPlan lastPlan;
-    if (plannedWidths != std::make_pair(from.width(), to.width()) || lastPlan.begins.empty()) {
-        lastPlan = planColumns(from.width(), to.width());
-        plannedWidths = {from.width(), to.width()};
-    }
-    const ColumnPlan& plan = lastPlan;
+    static const bool vbmi = __builtin_cpu_supports("avx512vbmi");
+    const ColumnPlan plan
+        = planColumns(from.width(), to.width(), instructions >= StretchInstructions::Avx512 && vbmi);
     switch (plan.window) {
     case 2:
         stretchRows<2>(source, from, target, to, plan, rowDone, instructions);
