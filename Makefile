@@ -4,7 +4,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build app run test test-sanitize fuzz clean bench package
+.PHONY: all deps configure build app run test test-sanitize test-cpus fuzz clean bench package
 
 all: app
 
@@ -25,6 +25,12 @@ run: app
 
 test: app
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+# The pixel code's tests and a start of the program on every processor level:
+# natively, then emulated as the amd64 baseline (qemu64), SSE4.2 (Nehalem) and
+# AVX2 without AVX-512 (Haswell, EPYC-Rome); see scripts/test-cpus.
+test-cpus: app
+	@scripts/test-cpus $(BUILD)
 
 # The Debian package of the installed form, built by CPack from this build:
 # $(BUILD)/talvinsk_<version>_<arch>.deb (the launcher in /usr/bin, the

@@ -1,6 +1,6 @@
 #include "map/AndStretch.h"
 
-#include "map/AndStretchWide.h"
+#include "map/AndStretchWindows.h"
 
 #include <cstring>
 #include <vector>
@@ -32,7 +32,7 @@ std::vector<StretchSpan> axisSpans(int sourceLength, int targetLength)
 void stretchAnd(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to,
                 const StretchRowDone& rowDone)
 {
-    if (!stretchAndWide(source, from, target, to, rowDone))
+    if (!stretchAndByWindows(source, from, target, to, rowDone))
         stretchAndPlain(source, from, target, to, rowDone);
 }
 
@@ -70,6 +70,6 @@ void stretchAndPlain(const MapBitmap& source, const QRect& from, MapBitmap& targ
 MapBitmap reducedCopy(const MapBitmap& source, const QSize& size)
 {
     MapBitmap reduced(size.width(), size.height(), source.palette(), 255);
-    stretchAnd(source, QRect(0, 0, source.width(), source.height()), reduced, QRect(QPoint(0, 0), size));
+    stretchAndPlain(source, QRect(0, 0, source.width(), source.height()), reduced, QRect(QPoint(0, 0), size));
     return reduced;
 }

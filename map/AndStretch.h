@@ -21,8 +21,9 @@
 using StretchRowDone = std::function<void(int targetRow)>;
 void stretchAnd(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to,
                 const StretchRowDone& rowDone = {});
-// The same, a pixel at a time, for every stretch; stretchAnd uses it where its
-// faster form does not apply.
+// The same, a pixel at a time, for every stretch: the reference the reduction
+// by windows (AndStretchWindows.h) is held to, and what stretchAnd uses where
+// that does not apply.
 void stretchAndPlain(const MapBitmap& source, const QRect& from, MapBitmap& target, const QRect& to,
                      const StretchRowDone& rowDone = {});
 
@@ -35,5 +36,6 @@ struct StretchSpan {
 };
 StretchSpan stretchSpan(int target, int sourceLength, int targetLength);
 
-// The whole bitmap reduced to the given size.
+// The whole bitmap reduced to the given size, a pixel at a time: the reference
+// the program's reduced pictures are held to.
 MapBitmap reducedCopy(const MapBitmap& source, const QSize& size);

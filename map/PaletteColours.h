@@ -10,6 +10,7 @@ void paletteColours(const std::uint8_t* indices, QRgb* colours, int count, const
 
 // The same for the town palette, whose entries follow from the index bits: three
 // bits of red, three of green and two of blue, each channel's top level all ones.
-// The colours are computed 32 (AVX2) or 16 at a time instead of looked up one by one,
+// The colours are computed many at a time instead of looked up one by one,
 // because the full-scale view converts some 400,000 pixels on every paint.
-void townPaletteColours(const std::uint8_t* indices, QRgb* colours, int count);
+// `indices` and `colours` must not overlap.
+void townPaletteColours(const std::uint8_t* __restrict indices, QRgb* __restrict colours, int count);

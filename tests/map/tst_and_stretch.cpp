@@ -1,5 +1,5 @@
 #include "map/AndStretch.h"
-#include "map/AndStretchWide.h"
+#include "map/AndStretchWindows.h"
 
 #include <cstring>
 #include <random>
@@ -95,15 +95,15 @@ private slots:
         QCOMPARE(rowsOf(target), (QList<QList<int>>{{255, 255, 255, 255}, {255, 0, 255, 255}, {255, 255, 255, 255}}));
     }
 
-    // The sixteen-at-a-time reduction, in each of its forms, must give exactly
-    // the pixel-at-a-time result, on the sizes the program reduces to and on
-    // awkward ones.
-    void wideMatchesPlain_data()
+    // The reduction by windows must give exactly the pixel-at-a-time result,
+    // on the sizes the program reduces to and on awkward ones, and hand on
+    // every row once it is done.
+    void windowsMatchPlain_data()
     {
         QTest::addColumn<QSize>("sourceSize");
         QTest::addColumn<QRect>("from");
         QTest::addColumn<QRect>("to");
-        QTest::addColumn<bool>("wide");
+        QTest::addColumn<bool>("byWindows");
         const QSize map(3684, 2698);
         const QRect whole(QPoint(0, 0), map);
         QTest::newRow("whole map onto the window") << map << whole << QRect(0, 0, 800, 519) << true;
@@ -117,39 +117,31 @@ private slots:
         QTest::newRow("spans of one and two") << QSize(300, 7) << QRect(0, 0, 300, 7) << QRect(0, 0, 200, 7) << false;
         QTest::newRow("enlarging") << QSize(30, 7) << QRect(0, 0, 30, 7) << QRect(0, 0, 60, 9) << false;
     }
-    void wideMatchesPlain()
+    void windowsMatchPlain()
     {
         QFETCH(QSize, sourceSize);
         QFETCH(QRect, from);
         QFETCH(QRect, to);
-        QFETCH(bool, wide);
+        QFETCH(bool, byWindows);
         const MapBitmap source = randomBitmap(sourceSize.width(), sourceSize.height(), 1997);
         const MapBitmap blank = randomBitmap(to.right() + 3, to.bottom() + 2, 7);
         MapBitmap expected = blank;
         stretchAndPlain(source, from, expected, to);
-        // Every form the processor has, from the narrowest, each row handed
-        // on once it is done.
-        for (StretchInstructions instructions :
-             {StretchInstructions::Ssse3, StretchInstructions::Avx2, StretchInstructions::Avx512}) {
-            if (instructions > processorStretchInstructions())
-                break;
-            MapBitmap target = blank;
-            QList<int> rowsDone;
-            const bool took = stretchAndWide(
-                source, from, target, to, [&rowsDone](int row) { rowsDone << row; }, instructions);
-#if defined(__x86_64__)
-            if (__builtin_cpu_supports("ssse3"))
-                QCOMPARE(took, wide);
-#endif
-            if (!took)
-                stretchAnd(source, from, target, to, [&rowsDone](int row) { rowsDone << row; });
-            QCOMPARE(rowsDone.size(), to.height());
-            QCOMPARE(rowsDone.first(), to.top());
-            QCOMPARE(rowsDone.last(), to.bottom());
-            for (int y = 0; y < target.height(); ++y) {
-                if (std::memcmp(target.row(y), expected.row(y), std::size_t(target.width())) != 0)
-                    QFAIL(qPrintable(QString("instructions %1: row %2 differs").arg(int(instructions)).arg(y)));
-            }
+
+        MapBitmap target = blank;
+        QList<int> rowsDone;
+        const auto rowDone = [&rowsDone](int row) { rowsDone << row; };
+        QCOMPARE(stretchAndByWindows(source, from, target, to, rowDone), byWindows);
+        if (!byWindows) {
+            QCOMPARE(rowsDone.size(), 0);
+            stretchAnd(source, from, target, to, rowDone);
+        }
+        QCOMPARE(rowsDone.size(), to.height());
+        QCOMPARE(rowsDone.first(), to.top());
+        QCOMPARE(rowsDone.last(), to.bottom());
+        for (int y = 0; y < target.height(); ++y) {
+            if (std::memcmp(target.row(y), expected.row(y), std::size_t(target.width())) != 0)
+                QFAIL(qPrintable(QString("row %1 differs").arg(y)));
         }
     }
 };
