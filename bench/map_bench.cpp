@@ -146,10 +146,10 @@ void registerMapBenchmarks()
     addBenchmark("PrintPagePortrait", PrintPagePortrait);
 
     BenchTable& t = BenchTable::instance();
-    t.addRow({"PresentViewport: renderPiece 798x519 vs memcpy", "PresentViewport", "PresentViewportMemcpy", 2.0, 0});
-    t.addRow({"ShowWholeMap: whole-map picture 800x519 vs read", "ShowWholeMap", "ShowWholeMapStream", 1.5, 0});
+    t.addRow({"PresentViewport: renderPiece 798x519 vs memcpy (SSE2)", "PresentViewport", "PresentViewportMemcpy", 2.0, 0});
+    t.addRow({"ShowWholeMap: whole-map picture 800x519 vs read (SSE2)", "ShowWholeMap", "ShowWholeMapStream", 1.5, 0});
     t.addRow({"All 151 labels drawn (streets 1..83, black)", "DrawAllLabels", "", 0, 20});
     t.addRow({"Loading the map (MapBitmap::loadTownMap)", "LoadTownMap", "", 0, 0});
     t.addRow({"DrawLandmarkMarkers with dtdn2.sd", "DrawLandmarkMarkers", "", 0, 5});
-    t.addRow({"Print page picture, portrait 793x1121, whole map", "PrintPagePortrait", "", 0, 20});
+    t.addRow({"Print page picture, portrait 793x1121 (SSE2)", "PrintPagePortrait", "", 0, 20});
 }

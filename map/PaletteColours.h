@@ -10,7 +10,6 @@ void paletteColours(const std::uint8_t* indices, QRgb* colours, int count, const
 
 // The same for the town palette, whose entries follow from the index bits: three
 // bits of red, three of green and two of blue, each channel's top level all ones.
-// The colours are computed many at a time instead of looked up one by one,
+// The colours are computed sixteen at a time instead of looked up one by one,
 // because the full-scale view converts some 400,000 pixels on every paint.
-// `indices` and `colours` must not overlap.
-void townPaletteColours(const std::uint8_t* __restrict indices, QRgb* __restrict colours, int count);
+void townPaletteColours(const std::uint8_t* indices, QRgb* colours, int count);

@@ -18,7 +18,7 @@ private slots:
                 indices.push_back(std::uint8_t(i * (2 * round + 1)));
         const auto& palette = MapBitmap::townPalette();
         // Every start and a length that is not a multiple of sixteen, so the
-        // thirty-two- and sixteen-wide parts and the remainder see every index.
+        // sixteen-wide part and the remainder see every index.
         for (int start = 0; start < 33; ++start) {
             const int count = int(indices.size()) - start - 5;
             std::vector<QRgb> computed(std::size_t(count), 0);
