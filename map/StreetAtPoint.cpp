@@ -2,7 +2,7 @@
 
 #include "base/FileReading.h"
 
-#include "map/TownModel.h"
+#include "base/TownModel.h"
 #include "map/TsvTable.h"
 
 #include <algorithm>

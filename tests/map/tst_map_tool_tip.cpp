@@ -10,7 +10,7 @@
 #include "map/StreetAtPoint.h"
 #include "map/StreetCatalogue.h"
 #include "map/StreetLabels.h"
-#include "map/TownModel.h"
+#include "base/TownModel.h"
 #include "map/TsvTable.h"
 #include "map/WholeMapPoint.h"
 

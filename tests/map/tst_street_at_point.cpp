@@ -8,7 +8,7 @@
 #include "map/MapBitmap.h"
 #include "map/StreetAtPoint.h"
 #include "map/StreetCatalogue.h"
-#include "map/TownModel.h"
+#include "base/TownModel.h"
 #include "map/TsvTable.h"
 
 #include <QFile>

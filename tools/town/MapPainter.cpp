@@ -1,7 +1,7 @@
 #include "MapPainter.h"
 
 #include "BmpFile.h"
-#include "map/TownModel.h"
+#include "base/TownModel.h"
 
 #include <cmath>
 

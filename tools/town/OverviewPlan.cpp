@@ -2,7 +2,7 @@
 
 #include "IndexedCanvas.h"
 #include "MapPainter.h"
-#include "map/TownModel.h"
+#include "base/TownModel.h"
 
 #include <algorithm>
 #include <cmath>

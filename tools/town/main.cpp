@@ -9,7 +9,7 @@
 #include "MapPainter.h"
 #include "OverviewPlan.h"
 #include "RulerPicture.h"
-#include "map/TownModel.h"
+#include "base/TownModel.h"
 
 #include "base/AppError.h"
 

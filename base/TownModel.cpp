@@ -1,4 +1,4 @@
-#include "map/TownModel.h"
+#include "base/TownModel.h"
 
 #include "base/AppError.h"
 

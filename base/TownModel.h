@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/ModelPoint.h"
+#include "base/ModelPoint.h"
 
 #include <QByteArray>
 #include <QString>

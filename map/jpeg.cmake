@@ -1,1 +1,0 @@
-target_sources(talv_map PRIVATE JpegDecoder.cpp JpegDecoder.h)
