@@ -5,6 +5,7 @@
 // delete, the print preview and the exit.
 #include "tests/support/NavigatorTestMain.h"
 #include "NavigatorFixture.h"
+#include "tests/support/SmallTown.h"
 #include "tests/support/ModalDriver.h"
 
 #include "app/DesktopShell.h"
@@ -21,11 +22,7 @@ using namespace ModalDriving;
 
 namespace {
 
-const QList<Row> kTown = {
-    {"21455", "Иванов И.И.", "Ленина 25 кв 3", ""},
-    {"23310", "Петрова А.С.", "Мира 12", "врач"},
-    {"22017", "Сидоренко В.П.", "50 лет Октября 7 кв 14", ""},
-};
+const QList<Row> kTown = kSmallTown.mid(0, 3);
 
 QString focusName()
 {

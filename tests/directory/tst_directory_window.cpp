@@ -6,6 +6,7 @@
 #include "tests/support/NavigatorTestMain.h"
 #include "DirectoryUser.h"
 #include "NavigatorFixture.h"
+#include "tests/support/SmallTown.h"
 
 #include "base/AppTitle.h"
 #include "directory/DirectoryModel.h"
@@ -29,16 +30,7 @@ using namespace DirectoryFixture;
 
 namespace {
 
-const QList<Row> kTown = {
-    {"21455", "Иванов И.И.", "Ленина 25 кв 3", ""},
-    {"23310", "Петрова А.С.", "Мира 12", "врач"},
-    {"22017", "Сидоренко В.П.", "50 лет Октября 7 кв 14", ""},
-    {"24488", "Аптека №1", "Ленина 40", "круглосуточно"},
-    {"21102", "Ковалёв Н.Г.", "Привокзальная 3", ""},
-    {"", "иванова т.п.", "Садовая 1", "без телефона"},
-    {"25001", "Ёлкин С.С.", "Восточная промзона", "склад"},
-    {"26002", "Елкин А.А.", "ул. Ленина 5", ""},
-};
+const QList<Row> kTown = kSmallTown;
 
 const QStringList kByName = {"Аптека №1",   "Елкин А.А.",  "Ёлкин С.С.",   "Иванов И.И.",
                              "иванова т.п.", "Ковалёв Н.Г.", "Петрова А.С.", "Сидоренко В.П."};

@@ -4,6 +4,7 @@
 // of the directory grid.
 #include "tests/support/NavigatorTestMain.h"
 #include "NavigatorFixture.h"
+#include "tests/support/SmallTown.h"
 
 #include "directory/DirectoryModel.h"
 #include "directory/TForm2.h"
@@ -27,13 +28,8 @@ using namespace DirectoryFixture;
 
 namespace {
 
-const QList<Row> kTown = {
-    {"21455", "Иванов И.И.", "Ленина 25 кв 3", ""},
-    {"23310", "Петрова А.С.", "Мира 12", "врач"},
-    {"24488", "Аптека №1", "Ленина 40", "круглосуточно"},
-    {"21102", "Ковалёв Н.Г.", "Привокзальная 3", ""},
-    {"26002", "Елкин А.А.", "ул. Ленина 5", ""},
-};
+// The records on Ленина and two on other streets.
+const QList<Row> kTown = {kSmallTown[0], kSmallTown[1], kSmallTown[3], kSmallTown[4], kSmallTown[7]};
 
 // Map points the tables of the town put on Ленина, on a block and in the hot
 // spot of landmark 04.
