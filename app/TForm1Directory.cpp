@@ -135,7 +135,7 @@ void TForm1::N11Click()
     const QString question = QStringLiteral("Удалить запись? \"") + old.tel + QStringLiteral(", ") + old.fio
         + QStringLiteral(" ... \"");
     if (m_directory->confirm(this, question)) {
-        m_directory->ExecuteDirectoryStatement(DirectoryStatements::remove(old.rowId));
+        m_directory->DeleteRecord(old);
         m_directory->ShowWholeDirectory(SortField::Fio);
     }
     RepaintViewport();

@@ -178,7 +178,9 @@ DirectoryRecord DirectoryModel::recordAt(int r) const
 {
     if (r < 0 || r >= rowCount())
         return DirectoryRecord();
-    return row(r);
+    DirectoryRecord record = row(r);
+    record.listed = true;
+    return record;
 }
 
 QSqlRecord DirectoryModel::record(int r) const

@@ -64,7 +64,8 @@ public:
     bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
-    // The values and row id of a row; throws AppError with the store's message.
+    // The values and row id of a row, a listed one (DirectoryRecord::listed);
+    // throws AppError with the store's message.
     DirectoryRecord recordAt(int row) const;
     // The same as the fields tel, fio, adr, kom and the row id (kRowIdColumn);
     // empty where the row cannot be read.

@@ -11,4 +11,8 @@ struct DirectoryRecord {
     QString adr;
     QString kom;
     QVariant rowId;
+    // A row of the grid; false where there is no current record (an empty
+    // result). A row whose record another program deleted before the grid
+    // read it is still a row, with empty fields and no row id.
+    bool listed = false;
 };

@@ -15,6 +15,19 @@ QVariant text(const QString& value)
     return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
 }
 
+// The record the user saw. A field reads as the grid reads it whatever the
+// other program stored in it (a number, NULL): cast to text, NULL as empty
+// text. The comparison is binary, as coalesce() carries no collation of the
+// field: a record changed only in letter case is a changed record.
+const QString kShownRecord = QStringLiteral(
+    " where (rowid=? and coalesce(cast(tel as text), '')=? and coalesce(cast(fio as text), '')=?"
+    " and coalesce(cast(adr as text), '')=? and coalesce(cast(kom as text), '')=?)");
+
+QVariantList shownValues(const DirectoryRecord& shown)
+{
+    return {shown.rowId, text(shown.tel), text(shown.fio), text(shown.adr), text(shown.kom)};
+}
+
 } // namespace
 
 QString fieldName(SortField field)
@@ -81,17 +94,18 @@ DirectoryStatement insert(const QString& tel, const QString& fio, const QString&
             QString(), QString(), SortField::None};
 }
 
-DirectoryStatement update(const QString& tel, const QString& fio, const QString& adr, const QString& kom,
-                          const QVariant& rowId)
+DirectoryStatement update(const DirectoryRecord& shown, const QString& tel, const QString& fio, const QString& adr,
+                          const QString& kom)
 {
-    return {QStringLiteral("update prdata set tel=?, fio=?, adr=?, kom=? where (rowid=?)"),
-            {text(tel), text(fio), text(adr), text(kom), rowId},
+    return {QStringLiteral("update prdata set tel=?, fio=?, adr=?, kom=?") + kShownRecord,
+            QVariantList{text(tel), text(fio), text(adr), text(kom)} + shownValues(shown),
             QString(), QString(), SortField::None};
 }
 
-DirectoryStatement remove(const QVariant& rowId)
+DirectoryStatement remove(const DirectoryRecord& shown)
 {
-    return {QStringLiteral("delete from prdata where (rowid=?)"), {rowId}, QString(), QString(), SortField::None};
+    return {QStringLiteral("delete from prdata") + kShownRecord, shownValues(shown), QString(), QString(),
+            SortField::None};
 }
 
 } // namespace DirectoryStatements

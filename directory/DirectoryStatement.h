@@ -1,5 +1,7 @@
 #pragma once
 
+#include "directory/DirectoryRecord.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -44,11 +46,15 @@ DirectoryStatement orderedBy(DirectoryStatement select, SortField field);
 
 // The insert of one record.
 DirectoryStatement insert(const QString& tel, const QString& fio, const QString& adr, const QString& kom);
-// The update and delete, of the row with the given row id alone; with no
-// row id (no current record) they match no row.
-DirectoryStatement update(const QString& tel, const QString& fio, const QString& adr, const QString& kom,
-                          const QVariant& rowId);
-DirectoryStatement remove(const QVariant& rowId);
+// The update and delete of `shown`, the record the user saw: the one row
+// with its row id whose four fields still read as they were shown, each as the
+// grid reads it (as text, an empty value as empty text) and compared character
+// for character. A record another program changed or deleted meanwhile, or a
+// record of its own that took the row id, is not matched; nor is any row
+// without a row id (no current record).
+DirectoryStatement update(const DirectoryRecord& shown, const QString& tel, const QString& fio, const QString& adr,
+                          const QString& kom);
+DirectoryStatement remove(const DirectoryRecord& shown);
 
 // The field name of a sort item ("tel", "adr", "fio", "kom"); empty for none.
 QString fieldName(SortField field);

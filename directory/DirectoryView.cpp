@@ -2,6 +2,7 @@
 
 #include "base/AppPaths.h"
 #include "base/AppError.h"
+#include "base/ChangedMeanwhile.h"
 #include "directory/DirectoryModel.h"
 #include "directory/TableStore.h"
 
@@ -117,14 +118,34 @@ void DirectoryView::ReloadDirectory(const DirectoryStatement& select)
     }
 }
 
-void DirectoryView::ExecuteDirectoryStatement(const DirectoryStatement& write)
+qint64 DirectoryView::ExecuteDirectoryStatement(const DirectoryStatement& write)
 {
     closeQuery();
     m_statement = write;
     // A refused write leaves the grid empty at once, as a closed query shows it.
     auto emptyGrid = qScopeGuard([this] { m_model->clear(); });
-    store().execute(write);
+    const qint64 written = store().execute(write);
     emptyGrid.dismiss();
+    return written;
+}
+
+void DirectoryView::ChangeRecord(const DirectoryRecord& shown, const QString& tel, const QString& fio,
+                                 const QString& adr, const QString& kom)
+{
+    writeShownRecord(DirectoryStatements::update(shown, tel, fio, adr, kom), shown);
+}
+
+void DirectoryView::DeleteRecord(const DirectoryRecord& shown)
+{
+    writeShownRecord(DirectoryStatements::remove(shown), shown);
+}
+
+void DirectoryView::writeShownRecord(const DirectoryStatement& write, const DirectoryRecord& shown)
+{
+    if (ExecuteDirectoryStatement(write) > 0 || !shown.listed)
+        return;
+    ShowWholeDirectory(SortField::Fio);
+    throw AppError(changedMeanwhileText());
 }
 
 void DirectoryView::ShowRecordCount()
@@ -176,10 +197,15 @@ void DirectoryView::SortBy(SortField field, const QString& phone, const QString&
     SetSortMark(field);
 }
 
-DirectoryRecord DirectoryView::currentRecord() const
+void DirectoryView::requireOpen() const
 {
     if (!m_open)
         throw AppError(kClosedQuery);
+}
+
+DirectoryRecord DirectoryView::currentRecord() const
+{
+    requireOpen();
     DirectoryRecord record;
     if (m_model->rowCount() == 0)
         return record;

@@ -46,8 +46,20 @@ public:
     // current record is then the first row.
     void ReloadDirectory(const DirectoryStatement& select);
     // Closes the query, replaces its statement by the write and runs it; the
-    // query stays closed.
-    void ExecuteDirectoryStatement(const DirectoryStatement& write);
+    // query stays closed. Returns the number of rows the write touched.
+    qint64 ExecuteDirectoryStatement(const DirectoryStatement& write);
+    // The change and the delete of `shown`, the record the user saw (the one
+    // the change dialog was filled with, the one the delete question names),
+    // run by ExecuteDirectoryStatement; the caller then lists the directory.
+    // Where the file no longer holds that record as it was shown (another
+    // program changed or deleted it meanwhile, and may have given its row id
+    // to a record of its own), nothing is written: the whole directory is
+    // listed again, so that the user sees the record as it now is, and
+    // AppError is thrown with changedMeanwhileText(). Without a current
+    // record (an empty grid) nothing is matched and nothing is said.
+    void ChangeRecord(const DirectoryRecord& shown, const QString& tel, const QString& fio, const QString& adr,
+                      const QString& kom);
+    void DeleteRecord(const DirectoryRecord& shown);
     // Label3 := RecordCountText of the open result, as counted when it opened.
     void ShowRecordCount();
     // The mark of the given sort item on, the other three off (none: all off).
@@ -74,6 +86,9 @@ public:
     // fields and no row id where the result is empty. Throws while the query
     // is closed.
     DirectoryRecord currentRecord() const;
+    // Throws the error of reading from a closed query while the query is
+    // closed (after a refused statement).
+    void requireOpen() const;
 
     // Asks a question with the buttons Yes and No; true for Yes. A message box
     // unless a test puts another answerer here.
@@ -81,6 +96,7 @@ public:
     static bool askYesNo(QWidget* parent, const QString& question);
 
 private:
+    void writeShownRecord(const DirectoryStatement& write, const DirectoryRecord& shown);
     void closeQuery();
     void showSortMark();
 

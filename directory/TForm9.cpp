@@ -46,6 +46,7 @@ TForm9::TForm9(QWidget* parent)
 
 void TForm9::clearFields()
 {
+    m_record = DirectoryRecord();
     Edit1->clear();
     Edit2->clear();
     Edit3->clear();
@@ -54,6 +55,7 @@ void TForm9::clearFields()
 
 void TForm9::fill(const DirectoryRecord& record)
 {
+    m_record = record;
     Edit1->setText(trimmedText(record.tel));
     Edit3->setText(trimmedText(record.adr));
     Edit2->setText(trimmedText(record.fio));
@@ -71,12 +73,13 @@ void TForm9::Button1Click()
     DirectoryView& records = directory();
     if (!records.confirm(this, QStringLiteral("Изменить запись?")))
         return;
-    // The row to change is the current one when the statement is built.
-    const DirectoryRecord old = records.currentRecord();
-    records.ExecuteDirectoryStatement(DirectoryStatements::update(trimmedText(Edit1->text()),
-                                                                       trimmedText(Edit2->text()),
-                                                                       trimmedText(Edit3->text()),
-                                                                       trimmedText(Edit4->text()), old.rowId));
+    // The record changed is the one the dialog was filled with, not the
+    // grid's current row: a refused change lists the grid again, and the
+    // current row is then another record. While the query is closed after a
+    // refused write there is no record to change, as there is none to show.
+    records.requireOpen();
+    records.ChangeRecord(m_record, trimmedText(Edit1->text()), trimmedText(Edit2->text()),
+                         trimmedText(Edit3->text()), trimmedText(Edit4->text()));
     // The change is stored: the dialog closes even if showing the list again
     // fails, as the record it was opened on is no longer the current one.
     const auto closeAfterwards = qScopeGuard([this] { accept(); });

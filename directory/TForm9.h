@@ -1,17 +1,20 @@
 #pragma once
 
 #include "directory/DirectoryDialog.h"
+#include "directory/DirectoryRecord.h"
 
 class DirectoryView;
-struct DirectoryRecord;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // The change dialog "Изменить", prefilled with the current record.
 // "Изменить" asks "Изменить запись?" and, on Yes, stores the new texts in the
-// current row alone (identified by its row id), then lists the whole directory
-// sorted by name. Enter in a field acts as "Изменить", Escape as "Отмена".
+// record the dialog was filled with, as it was shown (DirectoryView::
+// ChangeRecord), then lists the whole directory sorted by name. Where another
+// program changed or deleted that record meanwhile, nothing is stored, the
+// error box says so and the dialog stays open with the texts typed into it.
+// Enter in a field acts as "Изменить", Escape as "Отмена".
 class TForm9 : public DirectoryDialog {
     Q_OBJECT
 public:
@@ -22,6 +25,8 @@ public:
     // closed, reading the record fails: the fields are then empty and the
     // dialog is not shown.
     void clearFields();
+    // Fills the fields (trimmed) and keeps the record, untrimmed, as the one
+    // "Изменить" changes.
     void fill(const DirectoryRecord& record);
 
     QLabel* Label1 = nullptr;
@@ -42,4 +47,8 @@ public:
 
 protected:
     void prepare(DirectoryView& directory) override;
+
+private:
+    // The record the fields were filled with; none while they are empty.
+    DirectoryRecord m_record;
 };

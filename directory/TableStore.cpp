@@ -82,12 +82,13 @@ qint64 TableStore::count(const DirectoryStatement& statement) const
     return query.value(0).toLongLong();
 }
 
-void TableStore::execute(const DirectoryStatement& statement)
+qint64 TableStore::execute(const DirectoryStatement& statement)
 {
     QSqlDatabase db = database();
     if (!db.transaction())
         throw AppError(messageOf(db.lastError()));
     QString failure;
+    qint64 written = 0;
     {
         QSqlQuery query(db);
         if (!query.prepare(statement.sql)) {
@@ -97,6 +98,8 @@ void TableStore::execute(const DirectoryStatement& statement)
                 query.addBindValue(value);
             if (!query.exec())
                 failure = messageOf(query.lastError());
+            else
+                written = query.numRowsAffected();
         }
     }
     if (failure.isEmpty() && !db.commit())
@@ -106,4 +109,5 @@ void TableStore::execute(const DirectoryStatement& statement)
         db.rollback();
         throw AppError(failure);
     }
+    return written;
 }

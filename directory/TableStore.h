@@ -50,8 +50,9 @@ public:
     QSqlQuery select(const DirectoryStatement& statement) const;
     // The number of rows of a select, counted by the store.
     qint64 count(const DirectoryStatement& statement) const;
-    // Runs an insert, update or delete in a transaction.
-    void execute(const DirectoryStatement& statement);
+    // Runs an insert, update or delete in a transaction; returns the number
+    // of rows it wrote.
+    qint64 execute(const DirectoryStatement& statement);
 
     // The text of a store error as the user is to see it.
     static QString messageOf(const QSqlError& error);

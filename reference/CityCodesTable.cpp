@@ -1,14 +1,18 @@
 #include "reference/CityCodesTable.h"
 
 #include "base/AppError.h"
+#include "base/ChangedMeanwhile.h"
 #include "base/TrimmedText.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlIndex>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -17,9 +21,13 @@ const QString kRowId = QStringLiteral("rowid");
 
 // The model of the grid and the navigator. The table has no key, and a plain
 // table model would find the row to change or delete by all of its values,
-// reaching every row equal to it. Each row is found by SQLite's own row id
-// instead, read as a fourth column that the file does not hold: a GOROD.DB of
-// any age opens as it is, and stays readable by any SQLite tool.
+// reaching every row equal to it. Each row is found by SQLite's own row id,
+// read as a fourth column that the file does not hold: a GOROD.DB of any age
+// opens as it is, and stays readable by any SQLite tool. The row id alone is
+// not enough where another program writes the file too: it may change or
+// delete the row meanwhile, and give the freed row id to a row of its own. So
+// a change or delete matches the row id and the three fields as they were
+// read, and one that matches no row is refused.
 class CityCodesModel : public QSqlTableModel {
 public:
     using QSqlTableModel::QSqlTableModel;
@@ -27,9 +35,13 @@ public:
     bool select() override
     {
         const bool selected = QSqlTableModel::select();
-        // A failed select forgets the key; the next one must still have it.
+        // The key is what primaryValues() gives of a row: its values as read
+        // from the file, before the edits. A failed select forgets the key;
+        // the next one must still have it.
         QSqlIndex key(tableName(), kRowId);
         key.append(QSqlField(kRowId, QMetaType(QMetaType::LongLong), tableName()));
+        for (const char* field : {"Name", "Kod", "Id"})
+            key.append(QSqlField(QLatin1String(field), QMetaType(QMetaType::QString), tableName()));
         setPrimaryKey(key);
         return selected;
     }
@@ -41,6 +53,65 @@ protected:
         if (!filter().isEmpty())
             statement += QStringLiteral(" WHERE ") + filter();
         return statement;
+    }
+
+    // The edited fields of the row, written where the row is still as read.
+    bool updateRowInTable(int row, const QSqlRecord& values) override
+    {
+        QStringList assignments;
+        QVariantList bound;
+        for (int i = 0; i < values.count(); ++i) {
+            if (values.isGenerated(i) && values.fieldName(i).compare(kRowId, Qt::CaseInsensitive) != 0) {
+                assignments << field(values.fieldName(i)) + QStringLiteral("=?");
+                bound << values.value(i);
+            }
+        }
+        if (assignments.isEmpty())
+            return true;
+        return writeRowAsRead(QStringLiteral("UPDATE ") + table() + QStringLiteral(" SET ")
+                                  + assignments.join(QStringLiteral(", ")),
+                              bound, row);
+    }
+
+    bool deleteRowFromTable(int row) override
+    {
+        return writeRowAsRead(QStringLiteral("DELETE FROM ") + table(), {}, row);
+    }
+
+private:
+    QString table() const { return database().driver()->escapeIdentifier(tableName(), QSqlDriver::TableName); }
+    QString field(const QString& name) const
+    {
+        return database().driver()->escapeIdentifier(name, QSqlDriver::FieldName);
+    }
+
+    // Runs the statement on the row whose row id and fields are still those
+    // read from the file, each compared by IS with the value as read (so that
+    // a NULL matches NULL); a statement that matches no row is refused.
+    bool writeRowAsRead(const QString& statement, QVariantList bound, int row)
+    {
+        const QSqlRecord asRead = primaryValues(row);
+        QStringList conditions;
+        for (int i = 0; i < asRead.count(); ++i) {
+            conditions << field(asRead.fieldName(i)) + QStringLiteral(" IS ?");
+            bound << asRead.value(i);
+        }
+        QSqlQuery query(database());
+        if (!query.prepare(statement + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")))) {
+            setLastError(query.lastError());
+            return false;
+        }
+        for (const QVariant& value : bound)
+            query.addBindValue(value);
+        if (!query.exec()) {
+            setLastError(query.lastError());
+            return false;
+        }
+        if (query.numRowsAffected() < 1) {
+            setLastError(QSqlError(changedMeanwhileText(), QString(), QSqlError::StatementError));
+            return false;
+        }
+        return true;
     }
 };
 } // namespace

@@ -20,8 +20,10 @@ bool isHeadingCell(const QString& id, int column);
 
 // The city dialling codes table GOROD.DB: its table model (what the grid and the
 // navigator work on), the prefix filters of the two search fields, and the
-// navigator's writes, each to the one row it was made on. Every refusal of the
-// store is thrown as AppError with the store's own message.
+// navigator's writes, each to the one row it was made on, as it was read. A
+// change or delete of a row that another program changed or deleted meanwhile
+// is refused as the store refuses a write, with changedMeanwhileText(). Every
+// refusal of the store is thrown as AppError with the store's own message.
 class CityCodesTable {
 public:
     // The three fields of the table, then the row id that identifies each row

@@ -225,7 +225,7 @@ private slots:
                      },
                      &m_unexpected);
         QCOMPARE(shown, QStringList({t, t, t, t}));
-        m_view->store().execute(DirectoryStatements::remove(id));
+        removeStored(id);
     }
 
     // Each of the three search fields alone, then a sort item, which applies
@@ -249,7 +249,7 @@ private slots:
             action("N2")->trigger();
             QCOMPARE(gridRowIds(), expected);
         }
-        m_view->store().execute(DirectoryStatements::remove(id));
+        removeStored(id);
     }
 
     // The beginning of a name that is in the directory, followed by a character
@@ -333,6 +333,14 @@ private:
     {
         m_view->store().execute(DirectoryStatements::insert(f[0], f[1], f[2], f[3]));
         return HostileStore::readRows(prdata(), kSelectAll).last().rowid;
+    }
+
+    // Deletes a record the test stored, through the store, as it is stored.
+    void removeStored(qint64 rowid)
+    {
+        const QStringList f = storedRow(rowid).texts();
+        QCOMPARE(f.size(), 4);
+        QCOMPARE(m_view->store().execute(DirectoryStatements::remove({f[0], f[1], f[2], f[3], rowid, true})), qint64(1));
     }
 
     StoredRow storedRow(qint64 rowid) const

@@ -64,6 +64,25 @@ inline QString sqlExec(const QString& path, const QString& sql)
     return error;
 }
 
+// The first value of the first row a select gives, read as text; empty where
+// there is none or the select fails.
+inline QString sqlValue(const QString& path, const QString& sql)
+{
+    QString value;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &select, nullptr) == SQLITE_OK
+            && sqlite3_step(select) == SQLITE_ROW) {
+            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+                                      sqlite3_column_bytes(select, 0));
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
 // A new prdata.db holding the rows, in this order.
 inline void writeDirectory(const QString& path, const QList<Row>& rows)
 {

@@ -24,3 +24,10 @@ target_compile_definitions(tst_directory_two_instances PRIVATE
   TALV_APPDATA_DIR="${TALV_APPDATA_DIR}"
   TALV_DIRECTORY_INSTANCE="$<TARGET_FILE:directory_instance>")
 add_dependencies(tst_directory_two_instances appdata directory_instance)
+
+# Another program changing or deleting, meanwhile, the record the user changes or deletes.
+talv_add_test(tst_directory_changed_meanwhile SOURCES tst_directory_changed_meanwhile.cpp DirectoryUser.h
+  NavigatorFixture.h DirectoryFixture.h LIBS talv_app SQLite::SQLite3)
+target_include_directories(tst_directory_changed_meanwhile PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(tst_directory_changed_meanwhile PRIVATE TALV_APPDATA_DIR="${TALV_APPDATA_DIR}")
+add_dependencies(tst_directory_changed_meanwhile appdata)

@@ -297,16 +297,78 @@ private slots:
         TableStore store(m_path);
         QSqlQuery ids = store.select(DirectoryStatements::selectAll());
         QVERIFY(ids.next() && ids.next());
-        const QVariant second = ids.value(kRowIdColumn);
+        const DirectoryRecord second{twin.tel, twin.fio, twin.adr, twin.kom, ids.value(kRowIdColumn), true};
         ids.finish();
-        store.execute(DirectoryStatements::update("5", "Изменён", "Мира 1", "x", second));
+        QCOMPARE(store.execute(DirectoryStatements::update(second, "5", "Изменён", "Мира 1", "x")), qint64(1));
         QCOMPARE(readDirectory(m_path), QList<Row>({twin, {"5", "Изменён", "Мира 1", "x"}, {"1", "Другой", "", ""}}));
-        store.execute(DirectoryStatements::remove(second));
+        const DirectoryRecord changed{"5", "Изменён", "Мира 1", "x", second.rowId, true};
+        QCOMPARE(store.execute(DirectoryStatements::remove(changed)), qint64(1));
         QCOMPARE(readDirectory(m_path), QList<Row>({twin, {"1", "Другой", "", ""}}));
         // Without a row id nothing is matched.
-        store.execute(DirectoryStatements::remove(QVariant()));
-        store.execute(DirectoryStatements::update("", "", "", "", QVariant()));
+        QCOMPARE(store.execute(DirectoryStatements::remove(DirectoryRecord())), qint64(0));
+        QCOMPARE(store.execute(DirectoryStatements::update(DirectoryRecord(), "", "", "", "")), qint64(0));
         QCOMPARE(int(readDirectory(m_path).size()), 2);
+    }
+
+    // The update and delete match the record the user saw: its row id and
+    // its four fields as the grid read them, whatever another program stored
+    // in them. Each case: what the file holds (a row written past the
+    // program, with the row id 2), the record as shown, and whether the
+    // update and the delete find it.
+    void updateAndDeleteMatchTheRecordAsShown_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<qint64>("rowId");
+        QTest::addColumn<bool>("found");
+        const QString texts = QStringLiteral("('21455', 'Иванов И.И.', ' Ленина 25 ', '')");
+        const QStringList asStored{"21455", "Иванов И.И.", " Ленина 25 ", ""};
+        QTest::newRow("as stored") << texts << asStored << qint64(2) << true;
+        QTest::newRow("another row id") << texts << asStored << qint64(1) << false;
+        QTest::newRow("no row id") << texts << asStored << qint64(0) << false;
+        QTest::newRow("a field changed") << texts << QStringList{"21455", "Иванов И.И.", " Ленина 25 ", "врач"}
+                                         << qint64(2) << false;
+        QTest::newRow("shown trimmed") << texts << QStringList{"21455", "Иванов И.И.", "Ленина 25", ""} << qint64(2)
+                                       << false;
+        QTest::newRow("letter case") << texts << QStringList{"21455", "иванов и.и.", " Ленина 25 ", ""} << qint64(2)
+                                     << false;
+        QTest::newRow("NULL read as empty") << QStringLiteral("('21455', NULL, NULL, NULL)")
+                                            << QStringList{"21455", "", "", ""} << qint64(2) << true;
+        QTest::newRow("numbers read as text") << QStringLiteral("(21455, 'Иванов И.И.', 12.5, 0)")
+                                              << QStringList{"21455", "Иванов И.И.", "12.5", "0"} << qint64(2) << true;
+        QTest::newRow("a number is not its text") << QStringLiteral("(21455, 'Иванов И.И.', 12.5, 0)")
+                                                  << QStringList{"21455", "Иванов И.И.", "12.50", "0"} << qint64(2)
+                                                  << false;
+    }
+    void updateAndDeleteMatchTheRecordAsShown()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, shown);
+        QFETCH(qint64, rowId);
+        QFETCH(bool, found);
+        // A table of another program: no field types, so numbers stay numbers.
+        const auto writeTable = [&] {
+            QFile::remove(m_path);
+            return sqlExec(m_path, QStringLiteral("create table prdata(tel, fio, adr, kom); "
+                                                  "insert into prdata values ('1', 'Другой', '', ''); "
+                                                  "insert into prdata values ")
+                                       + stored);
+        };
+        const DirectoryRecord record{shown[0], shown[1], shown[2], shown[3],
+                                     rowId ? QVariant(rowId) : QVariant(), true};
+        QCOMPARE(writeTable(), QString());
+        const QList<Row> before = readDirectory(m_path);
+        {
+            TableStore store(m_path);
+            QCOMPARE(store.execute(DirectoryStatements::remove(record)), qint64(found));
+        }
+        QCOMPARE(readDirectory(m_path), found ? before.first(1) : before);
+        QCOMPARE(writeTable(), QString());
+        {
+            TableStore store(m_path);
+            QCOMPARE(store.execute(DirectoryStatements::update(record, "5", "Изменён", "Мира 1", "x")), qint64(found));
+        }
+        QCOMPARE(readDirectory(m_path), found ? QList<Row>({before[0], {"5", "Изменён", "Мира 1", "x"}}) : before);
     }
 
     void emptyValuesAreEmptyTextNotNull()

@@ -205,6 +205,60 @@ private slots:
                  (QStringList{"Name", "Kod", "Id"}));
     }
 
+    // Another program sharing the file changes or deletes a row the grid
+    // shows, or deletes it and adds a row that SQLite gives the freed row id:
+    // the edit or delete of the row is refused in words that say so, nothing
+    // is written, and the rows read as the file now holds them.
+    void rowChangedMeanwhileIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QStringList>("meanwhile");
+        QTest::addColumn<QStringList>("stored");
+        const QString deleted = QStringLiteral("DELETE FROM gorod WHERE Name = 'Сто%'");
+        const QStringList changed{QStringLiteral("UPDATE gorod SET Kod = '2' WHERE Name = 'Сто%'")};
+        const QStringList replaced{deleted, QStringLiteral("INSERT INTO gorod VALUES ('Чужой', '777', '0')")};
+        for (const bool remove : {false, true}) {
+            const char* operation = remove ? "delete" : "edit";
+            QTest::addRow("%s, the row changed", operation) << remove << changed << QStringList{"9 Сто% 2"};
+            QTest::addRow("%s, the row deleted", operation) << remove << QStringList{deleted} << QStringList{};
+            QTest::addRow("%s, its row id taken", operation) << remove << replaced << QStringList{"9 Чужой 777"};
+        }
+    }
+
+    void rowChangedMeanwhileIsLeftAlone()
+    {
+        QFETCH(bool, remove);
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QStringList, stored);
+        CityCodesTable table(m_path, QStringLiteral("meanwhile"));
+        table.filterByName(QStringLiteral("Сто"));
+        QSqlTableModel* model = table.model();
+        QCOMPARE(model->rowCount(), 1);
+        makeDatabase(m_path, meanwhile);
+        QString refusal;
+        try {
+            if (remove) {
+                table.deleteRow(0);
+            } else {
+                QVERIFY(model->setData(model->index(0, CityCodesTable::KodColumn), QStringLiteral("48299")));
+                table.post();
+            }
+        } catch (const AppError& e) {
+            refusal = e.message();
+        }
+        QCOMPARE(refusal, QStringLiteral("Запись изменена или удалена другой программой. Список обновлён."));
+        QCOMPARE(queryColumn(m_path, QStringLiteral("SELECT rowid || ' ' || Name || ' ' || Kod FROM gorod WHERE rowid >= 9")),
+                 stored);
+        QCOMPARE(queryColumn(m_path, QStringLiteral("SELECT count(*) FROM gorod")),
+                 QStringList{QString::number(8 + stored.size())});
+        QVERIFY(!table.hasPendingChanges());
+        QStringList listed;
+        for (int row = 0; row < model->rowCount(); ++row)
+            listed << model->data(model->index(row, CityCodesTable::NameColumn)).toString() + QLatin1Char(' ')
+                    + model->data(model->index(row, CityCodesTable::KodColumn)).toString();
+        QCOMPARE(listed, queryColumn(m_path, QStringLiteral("SELECT Name || ' ' || Kod FROM gorod WHERE substr(Name, 1, 3) = 'Сто'")));
+    }
+
     // A refusal of the store reaches the caller as an error carrying the
     // store's own message.
     void storeRefusalIsThrownWithItsMessage()

@@ -384,6 +384,41 @@ private slots:
         QCOMPARE(watcher.seen.size(), 1);
     }
 
+    // Another program changes Торжок's code while the window shows it: the
+    // navigator's delete, or a code typed and posted, is refused in the error
+    // box in words that say so, and the row shows the code the file holds.
+    void rowChangedMeanwhileIsRefusedInTheErrorBox_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("delete") << true;
+        QTest::newRow("edit") << false;
+    }
+    void rowChangedMeanwhileIsRefusedInTheErrorBox()
+    {
+        QFETCH(bool, remove);
+        const QString path = m_dir.filePath(QStringLiteral("GOROD.DB"));
+        TForm8 form(m_dir.path());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (remove)
+            form.Edit1->setText(QStringLiteral("Торжок"));
+        else
+            typeCode(form, QStringLiteral("48299"), true);
+        QCOMPARE(form.table().model()->rowCount(), 1);
+        makeDatabase(path, {QStringLiteral("UPDATE gorod SET Kod = '48250' WHERE Name = 'Торжок'")});
+        ModalDriving::ModalDriver watcher;
+        form.confirmDelete = [] { return true; };
+        form.DBNavigator->button(remove ? NavigatorBar::Delete : NavigatorBar::Post)->click();
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Запись изменена или удалена другой программой. Список обновлён."));
+        QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(queryColumn(path, QStringLiteral("SELECT Kod FROM gorod WHERE Name = 'Торжок'")), QStringList{"48250"});
+        QCOMPARE(form.table().model()->rowCount(), 1);
+        QCOMPARE(form.table().model()->data(form.table().model()->index(0, CityCodesTable::KodColumn)).toString(),
+                 QStringLiteral("48250"));
+        QVERIFY(!form.table().hasPendingChanges());
+    }
+
     void navigatorMoves()
     {
         TForm8 form(m_dir.path());
