@@ -38,6 +38,7 @@ using namespace FormLayout;
 
 TForm1::TForm1()
 {
+    giveWindowRole();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тальвинск Навигатор 1.5"));
     setFont(formFont());

@@ -196,6 +196,9 @@ private:
     MapPointNames* m_mapNames = nullptr;
 
     // --- Keys and names for a screen reader (TForm1Keys.cpp) ----------------
+    // Lets a screen reader meet this window as a window (before it is asked
+    // about the window for the first time).
+    static void giveWindowRole();
     void createKeys();
     void nameControls();
     // Ctrl+F: the focus into the street field.

@@ -7,6 +7,7 @@
 #include "map/MapView.h"
 #include "map/PlanControl.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,18 @@ QAction* windowKey(QWidget& window, const char* name, const QList<QKeySequence>&
     return action;
 }
 
+// Qt gives a plain top-level widget the role of a client area, which the
+// desktop's accessibility bus passes on as a "filler"; only its main windows
+// and dialogs are windows to it. The main window is a plain widget laid out by
+// hand, so it is given the role here, and a screen reader announces it by its
+// title when it gets the focus.
+QAccessibleInterface* mainWindowInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TForm1::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 // A pop-up menu item that also has keys on the grid; the menu shows the first.
 void gridKey(QWidget& grid, QAction& item, const QList<QKeySequence>& keys)
 {
@@ -48,6 +61,15 @@ void gridKey(QWidget& grid, QAction& item, const QList<QKeySequence>& keys)
 }
 
 } // namespace
+
+void TForm1::giveWindowRole()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(mainWindowInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void TForm1::createKeys()
 {

@@ -1,115 +1,75 @@
 #include "base/RussianText.h"
 
+#include "base/AppError.h"
 #include "base/LetterCase.h"
 
-#include <QChar>
-#include <QCollator>
-#include <QLocale>
-#include <QStringDecoder>
-#include <QVarLengthArray>
-
 #include <sqlite3.h>
+#include <unicode/ucol.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <exception>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace RussianText {
 
 namespace {
 
-QCollator makeCollator()
+// The Russian order of ICU's collator: case ignored (the secondary strength
+// still tells е from ё, so Ё stands beside Е), digits as characters, blanks
+// and punctuation counted, texts compared in their canonical form. Opened once
+// and only read afterwards; null if ICU cannot open it.
+UCollator* openCollator()
 {
-    QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(false);
-    collator.setIgnorePunctuation(false);
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open("ru", &status);
+    ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+    ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    if (U_FAILURE(status)) {
+        ucol_close(collator);
+        return nullptr;
+    }
     return collator;
 }
 
-const QCollator& collator()
+const UCollator* collator()
 {
-    static const QCollator instance = makeCollator();
+    static const UCollator* const instance = openCollator();
     return instance;
+}
+
+// The collator's answer as a sign. An empty text sorts before every other one,
+// even one made only of characters the collator ignores (control characters).
+int orderOf(qsizetype sizeA, qsizetype sizeB, UCollationResult result)
+{
+    if (sizeA == 0 || sizeB == 0)
+        return sizeA ? 1 : sizeB ? -1 : 0;
+    return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
 }
 
 // --- Collation -------------------------------------------------------------
 
-using Utf16Buffer = QVarLengthArray<QChar, 256>;
-
-QStringView decode(const void* bytes, int size, Utf16Buffer& buffer)
+// The collation as SQLite calls it: ICU reads the UTF-8 texts where they lie,
+// so nothing is decoded or allocated here and nothing can throw. SQLite takes no
+// error from a collation; where ICU fails (only when memory runs out), the
+// statement is interrupted, so that the store refuses it with its own error
+// rather than going on in a wrong order.
+int collate(void* connection, int sizeA, const void* a, int sizeB, const void* b)
 {
-    // A UTF-8 text never needs more UTF-16 units than it has bytes.
-    buffer.resize(size);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QChar* end = decoder.appendToBuffer(buffer.data(), QByteArrayView(static_cast<const char*>(bytes), size));
-    return QStringView(buffer.data(), end - buffer.data());
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult result = sizeA == 0 || sizeB == 0
+        ? UCOL_EQUAL
+        : ucol_strcollUTF8(collator(), static_cast<const char*>(a), sizeA, static_cast<const char*>(b), sizeB,
+                           &status);
+    if (U_FAILURE(status) && connection)
+        sqlite3_interrupt(static_cast<sqlite3*>(connection));
+    return orderOf(sizeA, sizeB, result);
 }
 
-// The collator's primary order of the characters met in nearly every name and
-// address: Cyrillic and Latin letters, digits, the blank and ASCII punctuation.
-// Each of them is one collation element of its own for the Russian collator
-// (no contraction or expansion), so that two texts made of them alone are
-// ordered by their first primary difference exactly as the collator orders
-// them. The table is read off the collator itself: the characters sorted one
-// by one, and two neighbours given the same rank where they differ below the
-// primary level only (Ё and Е, if the collator treats them so).
-class PrimaryRanks {
-public:
-    static constexpr char32_t kSize = 0x460;
-
-    PrimaryRanks()
-    {
-        std::vector<char16_t> chars;
-        for (char16_t c = 0x20; c < 0x7F; ++c) {
-            // ASCII symbols with expansions or oddities in some tailorings stay out.
-            if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')
-                || QStringView(u" .,-()\"'/:;!?").contains(QChar(c)))
-                chars.push_back(c);
-        }
-        for (char16_t c = 0x410; c <= 0x44F; ++c)
-            chars.push_back(c);
-        chars.push_back(0x401); // Ё
-        chars.push_back(0x451); // ё
-        const QCollator& order = collator();
-        const auto text = [](char16_t c) { return QString(QChar(c)); };
-        std::stable_sort(chars.begin(), chars.end(), [&](char16_t a, char16_t b) {
-            return order.compare(text(a), text(b)) < 0;
-        });
-        const QString low = QStringLiteral("а");
-        const QString high = QStringLiteral("я");
-        std::uint16_t rank = 0;
-        for (size_t i = 0; i < chars.size(); ++i) {
-            if (i == 0) {
-                rank = 1;
-            } else {
-                const QString previous = text(chars[i - 1]);
-                const QString current = text(chars[i]);
-                // The same primary: differing only in case, or below the primary
-                // level, so that the next letter decides.
-                const bool samePrimary = order.compare(previous, current) == 0
-                    || order.compare(current + low, previous + high) < 0;
-                if (!samePrimary)
-                    ++rank;
-            }
-            m_rank[chars[i]] = rank;
-        }
-    }
-
-    // 0 for a character outside the table.
-    std::uint16_t of(char32_t c) const { return c < kSize ? m_rank[c] : 0; }
-
-private:
-    std::uint16_t m_rank[kSize] = {};
-};
-
-const PrimaryRanks& primaryRanks()
-{
-    static const PrimaryRanks ranks;
-    return ranks;
-}
+// --- like() ----------------------------------------------------------------
 
 // Reads one code point of UTF-8. A byte that does not begin a valid sequence
 // reads as itself above the Unicode range (0x110000 + byte), one byte at a
@@ -137,52 +97,6 @@ inline char32_t nextCodePoint(const unsigned char*& p, const unsigned char* end)
     p += length;
     return c;
 }
-
-// The order of two texts by their first primary difference, where both are
-// made of the table's characters up to it; 2 where the collator must decide.
-constexpr int kUndecided = 2;
-
-int comparePrimary(const unsigned char* a, const unsigned char* endA, const unsigned char* b,
-                   const unsigned char* endB)
-{
-    const PrimaryRanks& ranks = primaryRanks();
-    for (;;) {
-        const bool atEndA = a >= endA;
-        const bool atEndB = b >= endB;
-        if (atEndA || atEndB) {
-            if (atEndA && atEndB)
-                return kUndecided; // equal at the primary level: case and Ё decide
-            // The shorter sorts first, if what follows in the longer has a weight.
-            const unsigned char* rest = atEndA ? b : a;
-            const std::uint16_t r = ranks.of(nextCodePoint(rest, atEndA ? endB : endA));
-            if (r == 0)
-                return kUndecided;
-            return atEndA ? -1 : 1;
-        }
-        const std::uint16_t ra = ranks.of(nextCodePoint(a, endA));
-        const std::uint16_t rb = ranks.of(nextCodePoint(b, endB));
-        if (ra == 0 || rb == 0)
-            return kUndecided;
-        if (ra != rb)
-            return ra < rb ? -1 : 1;
-    }
-}
-
-int collate(void*, int sizeA, const void* a, int sizeB, const void* b)
-{
-    if (sizeA == sizeB && std::memcmp(a, b, size_t(sizeA)) == 0)
-        return 0;
-    const auto* pa = static_cast<const unsigned char*>(a);
-    const auto* pb = static_cast<const unsigned char*>(b);
-    const int quick = comparePrimary(pa, pa + sizeA, pb, pb + sizeB);
-    if (quick != kUndecided)
-        return quick;
-    Utf16Buffer bufferA;
-    Utf16Buffer bufferB;
-    return collator().compare(decode(a, sizeA, bufferA), decode(b, sizeB, bufferB));
-}
-
-// --- like() ----------------------------------------------------------------
 
 // "_" in a compiled pattern: any one character.
 constexpr char32_t kAnyOne = 0xFFFFFFFEu;
@@ -288,7 +202,7 @@ void deletePattern(void* p)
     delete static_cast<CompiledPattern*>(p);
 }
 
-void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
+void matchLike(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     // SQLite calls like(pattern, text) for "text like pattern".
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -337,15 +251,41 @@ void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
     sqlite3_result_int(context, result ? 1 : 0);
 }
 
+// like() as SQLite calls it. Nothing may unwind through SQLite: the error of
+// the comparison (only ever memory running out) is the statement's error, and
+// the store refuses the statement with it.
+void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    try {
+        matchLike(context, argc, argv);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
+const UCollator& requireCollator()
+{
+    if (const UCollator* c = collator())
+        return *c;
+    throw AppError(QStringLiteral("The Russian collation is not available"));
+}
+
 } // namespace
 
 int compare(QStringView a, QStringView b)
 {
-    return collator().compare(a, b);
+    const UCollator& c = requireCollator();
+    const UCollationResult result = a.isEmpty() || b.isEmpty()
+        ? UCOL_EQUAL
+        : ucol_strcoll(&c, a.utf16(), int32_t(a.size()), b.utf16(), int32_t(b.size()));
+    return orderOf(a.size(), b.size(), result);
 }
 
 int collateUtf8(QByteArrayView a, QByteArrayView b)
 {
+    requireCollator();
     return collate(nullptr, int(a.size()), a.data(), int(b.size()), b.data());
 }
 
@@ -368,7 +308,9 @@ bool like(QStringView pattern, QStringView text)
 
 int registerWith(sqlite3* db)
 {
-    int rc = sqlite3_create_collation_v2(db, kCollation, SQLITE_UTF8, nullptr, collate, nullptr);
+    if (!collator())
+        return SQLITE_ERROR;
+    int rc = sqlite3_create_collation_v2(db, kCollation, SQLITE_UTF8, db, collate, nullptr);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr, nullptr);

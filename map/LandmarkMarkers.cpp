@@ -3,10 +3,10 @@
 #include "base/AppError.h"
 #include "base/BitmapFile.h"
 #include "base/FileReading.h"
+#include "base/TsvTable.h"
 #include "map/AndStretch.h"
 #include "map/MapBitmap.h"
 #include "map/SpriteSheet.h"
-#include "map/TsvTable.h"
 
 namespace {
 

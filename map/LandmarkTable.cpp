@@ -2,7 +2,7 @@
 
 #include "base/AppPaths.h"
 #include "base/FileReading.h"
-#include "map/TsvTable.h"
+#include "base/TsvTable.h"
 
 namespace {
 const QStringList kLandmarkHeader{"code", "first_col", "last_col", "first_row", "last_row", "caption"};

@@ -1,9 +1,9 @@
 #include "map/StreetAtPoint.h"
 
 #include "base/FileReading.h"
+#include "base/TsvTable.h"
 
 #include "base/TownModel.h"
-#include "map/TsvTable.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "base/FileReading.h"
 #include "base/LetterCase.h"
-#include "map/TsvTable.h"
+#include "base/TsvTable.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "map/StreetLabels.h"
 
 #include "base/FileReading.h"
+#include "base/TsvTable.h"
 #include "map/RotatedText.h"
-#include "map/TsvTable.h"
 
 namespace {
 const QStringList kLabelHeader{"street", "x", "y", "angle", "text"};

@@ -1,127 +1,58 @@
 #include "reference/PostalTree.h"
 
-#include "base/AppError.h"
 #include "base/FileReading.h"
-#include "reference/PostalTreeFile.h"
-
-#include <QtEndian>
+#include "base/Outline.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
-const QString kResourcePath = QStringLiteral(":/data/reference/postal-tree.bin");
+const QString kResourcePath = QStringLiteral(":/data/reference/postal-tree.txt");
 } // namespace
-
-// Links nodes appended in display order to their parents and siblings; the
-// children lists are laid out at the end from the counts.
-class PostalTree::Builder {
-public:
-    explicit Builder(PostalTree& tree) : m_tree(tree) {}
-
-    void append(int textStart, int textLength, int depth)
-    {
-        if (depth > int(m_lastAtDepth.size()))
-            throw AppError(QStringLiteral("Invalid level (%1) for item \"%2\"")
-                               .arg(depth)
-                               .arg(m_tree.m_texts.mid(textStart, textLength)));
-        const int index = int(m_tree.m_nodes.size());
-        const int parent = depth == 0 ? kNoNode : m_lastAtDepth[depth - 1];
-        int row;
-        if (parent == kNoNode) {
-            row = int(m_tree.m_topLevel.size());
-            m_tree.m_topLevel.push_back(index);
-        } else {
-            row = m_tree.m_nodes[parent].childCount++;
-        }
-        m_tree.m_nodes.push_back({textStart, textLength, parent, depth, row, 0, 0});
-        m_lastAtDepth.resize(depth + 1);
-        m_lastAtDepth[depth] = index;
-    }
-
-    void finish()
-    {
-        int slot = 0;
-        for (Node& node : m_tree.m_nodes) {
-            node.firstChildSlot = slot;
-            slot += node.childCount;
-        }
-        m_tree.m_childSlots.resize(std::size_t(slot));
-        for (int i = 0; i < int(m_tree.m_nodes.size()); ++i) {
-            const Node& node = m_tree.m_nodes[i];
-            if (node.parent != kNoNode)
-                m_tree.m_childSlots[m_tree.m_nodes[node.parent].firstChildSlot + node.row] = i;
-        }
-    }
-
-private:
-    PostalTree& m_tree;
-    std::vector<int> m_lastAtDepth;
-};
 
 PostalTree PostalTree::fromResource()
 {
-    // Embedded uncompressed, so the bytes are read in place.
-    return fromEmbedded(embeddedBytes(kResourcePath));
-}
-
-PostalTree PostalTree::fromEmbedded(const QByteArray& bytes)
-{
-    const auto invalid = [] { return AppError(QStringLiteral("Postal index data is not valid")); };
-    if (bytes.size() < 12 || std::memcmp(bytes.constData(), PostalTreeFile::kMagic, 4) != 0)
-        throw invalid();
-    const char* data = bytes.constData();
-    const quint32 count = qFromLittleEndian<quint32>(data + 4);
-    const quint32 textLength = qFromLittleEndian<quint32>(data + 8);
-    const qsizetype depthsAt = 12;
-    const qsizetype offsetsAt = depthsAt + ((qsizetype(count) + 3) / 4) * 4;
-    const qsizetype textAt = offsetsAt + (qsizetype(count) + 1) * 4;
-    if (bytes.size() != textAt + qsizetype(textLength) * 2)
-        throw invalid();
-
-    PostalTree tree;
-    tree.m_texts.resize(textLength);
-    // The text is stored in the platform's own byte order; copying it needs no
-    // decoding and suits any alignment of the embedded bytes.
-    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the embedded text is UTF-16LE");
-    std::memcpy(tree.m_texts.data(), data + textAt, std::size_t(textLength) * 2);
-    tree.m_nodes.reserve(count);
-    Builder builder(tree);
-    quint32 start = qFromLittleEndian<quint32>(data + offsetsAt);
-    for (quint32 i = 0; i < count; ++i) {
-        const quint32 end = qFromLittleEndian<quint32>(data + offsetsAt + (i + 1) * 4);
-        if (end < start || end > textLength)
-            throw invalid();
-        builder.append(int(start), int(end - start), quint8(data[depthsAt + i]));
-        start = end;
-    }
-    builder.finish();
-    return tree;
+    return fromOutline(embeddedBytes(kResourcePath));
 }
 
 PostalTree PostalTree::fromOutline(const QByteArray& utf8)
 {
     PostalTree tree;
+    // The nodes' texts stay where the outline holds them.
     tree.m_texts = QString::fromUtf8(utf8);
-    const QChar* chars = tree.m_texts.constData();
-    const int total = int(tree.m_texts.size());
-    Builder builder(tree);
-    int lineStart = 0;
-    while (lineStart < total) {
-        int lineEnd = lineStart;
-        while (lineEnd < total && chars[lineEnd] != QLatin1Char('\n'))
-            ++lineEnd;
-        int textEnd = lineEnd;
-        if (textEnd > lineStart && chars[textEnd - 1] == QLatin1Char('\r'))
-            --textEnd;
-        int textStart = lineStart;
-        while (textStart < textEnd && chars[textStart] == QLatin1Char('\t'))
-            ++textStart;
-        if (textStart < textEnd)
-            builder.append(textStart, textEnd - textStart, textStart - lineStart);
-        lineStart = lineEnd + 1;
+    const QList<OutlineNode> outline = parseOutline(tree.m_texts);
+    tree.m_nodes.reserve(std::size_t(outline.size()));
+
+    // Each node is linked to the last node one level up: the outline places
+    // every line at most one level below the line before it.
+    std::vector<int> lastAtDepth;
+    for (const OutlineNode& node : outline) {
+        const int index = int(tree.m_nodes.size());
+        const int parent = node.depth == 0 ? kNoNode : lastAtDepth[node.depth - 1];
+        int row;
+        if (parent == kNoNode) {
+            row = int(tree.m_topLevel.size());
+            tree.m_topLevel.push_back(index);
+        } else {
+            row = tree.m_nodes[parent].childCount++;
+        }
+        const int textStart = int(node.text.data() - tree.m_texts.constData());
+        tree.m_nodes.push_back({textStart, int(node.text.size()), parent, node.depth, row, 0, 0});
+        lastAtDepth.resize(node.depth + 1);
+        lastAtDepth[node.depth] = index;
     }
-    builder.finish();
+
+    // The children lists, laid out from the counts.
+    int slot = 0;
+    for (Node& node : tree.m_nodes) {
+        node.firstChildSlot = slot;
+        slot += node.childCount;
+    }
+    tree.m_childSlots.resize(std::size_t(slot));
+    for (int i = 0; i < int(tree.m_nodes.size()); ++i) {
+        const Node& node = tree.m_nodes[i];
+        if (node.parent != kNoNode)
+            tree.m_childSlots[tree.m_nodes[node.parent].firstChildSlot + node.row] = i;
+    }
     return tree;
 }
 

@@ -9,18 +9,16 @@
 // by its whole subtree, siblings in the order shown. Each node knows its parent,
 // its position among its siblings and its children, so a model can answer the
 // view in constant time and a search steps from one node to the next by
-// incrementing a position. The texts share one string; nothing is allocated per
-// node, which keeps the start-up load short.
+// incrementing a position. The texts stay where they lie in the outline the
+// tree was read from, kept whole in one string; nothing is allocated per node.
 class PostalTree {
 public:
     static constexpr int kNoNode = -1;
 
-    // Parses an outline: one node per line in display order, the number of
-    // leading tabs giving the level. Throws AppError on a line that skips a level.
+    // Reads an outline in UTF-8 (base/Outline.h), its lines in display order.
+    // Throws AppError on a line that skips a level.
     static PostalTree fromOutline(const QByteArray& utf8);
-    // Reads the embedded form written by the build (PostalTreeFile.h).
-    static PostalTree fromEmbedded(const QByteArray& bytes);
-    // The tree embedded in the program.
+    // The tree embedded in the program: the outline data/reference/postal-tree.txt.
     static PostalTree fromResource();
 
     int size() const { return int(m_nodes.size()); }
@@ -41,7 +39,6 @@ public:
     int nodeAtPosition(qsizetype position, int first) const;
 
 private:
-    class Builder;
     struct Node {
         int textStart;
         int textLength;

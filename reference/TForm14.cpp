@@ -5,7 +5,7 @@
 #include "base/HandlerBoundary.h"
 #include "reference/EnterpriseTable.h"
 #include "reference/NavigatorBar.h"
-#include "reference/Outline.h"
+#include "reference/OutlineTree.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -119,7 +119,8 @@ void TForm14::TreeView1Change(QTreeWidgetItem* node)
 
 void TForm14::Button1Click()
 {
-    fillTree(TreeView1, readOutlineFile(enterpriseOutlinePath()));
+    const QString outline = QString::fromUtf8(readFileBytes(enterpriseOutlinePath()));
+    fillTree(TreeView1, parseOutline(outline));
 }
 
 void TForm14::Button2Click()

@@ -134,6 +134,32 @@ private slots:
             QCOMPARE(accessibleText(widget, QAccessible::Description), description);
     }
 
+    // Every window meets a screen reader as a window, named by its title: the
+    // main window in the role of an application's window, the others as
+    // dialogs.
+    void windowRoles_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::newRow("main window") << QStringLiteral("Form1") << QAccessible::Window;
+        QTest::newRow("directory search") << QStringLiteral("Form2") << QAccessible::Dialog;
+        QTest::newRow("city codes") << QStringLiteral("Form8") << QAccessible::Dialog;
+        QTest::newRow("postal indices") << QStringLiteral("Form15") << QAccessible::Dialog;
+        QTest::newRow("About") << QStringLiteral("AboutBox") << QAccessible::Dialog;
+    }
+    void windowRoles()
+    {
+        QFETCH(QString, window);
+        QFETCH(QAccessible::Role, role);
+        QWidget* top = windowNamed(window);
+        QVERIFY2(top, qPrintable(window));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(top);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), role);
+        QVERIFY(!top->windowTitle().isEmpty());
+        QCOMPARE(iface->text(QAccessible::Name), top->windowTitle());
+    }
+
     // The grids' column headings, hidden columns included (a screen reader
     // reads them all), are Russian words.
     void gridColumnsAreNamedInRussian_data()

@@ -18,7 +18,7 @@
 #include "map/StreetFinder.h"
 #include "reference/CityCodesTable.h"
 #include "reference/EnterpriseTable.h"
-#include "reference/Outline.h"
+#include "reference/OutlineTree.h"
 #include "reference/TForm15.h"
 
 #include <QGroupBox>

@@ -100,10 +100,10 @@ private slots:
         QCOMPARE(selectColumn(store, DirectoryStatements::selectAllOrderedBy(SortField::Fio), 1), expected);
     }
 
-    void quickCollationAgreesWithTheCollator()
+    void collationOnUtf8AgreesWithTheCollator()
     {
-        // The collation SQLite calls decides most pairs without the collator;
-        // it must order every pair exactly as the collator does.
+        // The collation SQLite calls reads the stored UTF-8 where it lies; it
+        // must order every pair exactly as the collator orders the texts.
         QStringList words = {
             "Иванов", "иванов", "ИВАНОВ", "Иванова", "Ёлкин", "Елкин", "елкин", "ёлкин", "Ершов", "Ежов", "ёж",
             "еж", "ежик", "ёжик", "Ёжиков", "Аптека №1", "Аптека №2", "Аптека 1", "Apteka", "apteka", "Ivanov",
@@ -122,9 +122,9 @@ private slots:
         for (const QString& a : words) {
             for (const QString& b : words) {
                 const int expected = sign(RussianText::compare(a, b));
-                const int quick = sign(RussianText::collateUtf8(a.toUtf8(), b.toUtf8()));
-                if (quick != expected)
-                    QFAIL(qPrintable(QStringLiteral("%1 vs %2: %3, collator %4").arg(a, b).arg(quick).arg(expected)));
+                const int onUtf8 = sign(RussianText::collateUtf8(a.toUtf8(), b.toUtf8()));
+                if (onUtf8 != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1 vs %2: %3, collator %4").arg(a, b).arg(onUtf8).arg(expected)));
             }
         }
     }

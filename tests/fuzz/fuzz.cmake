@@ -13,7 +13,7 @@ endforeach()
 set(TALV_FUZZ_TARGETS
   sheet_bmp jpeg map_bmp
   street_labels street_catalogue markers landmarks
-  postal_outline postal_embedded enterprise_outline)
+  postal_outline enterprise_outline)
 foreach(target ${TALV_FUZZ_TARGETS})
   add_executable(fuzz_${target} ${CMAKE_CURRENT_LIST_DIR}/fuzz_${target}.cpp)
   target_compile_options(fuzz_${target} PRIVATE -fsanitize=fuzzer ${TALV_FUZZ_SANITIZERS})
@@ -22,6 +22,6 @@ endforeach()
 foreach(target sheet_bmp jpeg map_bmp street_labels street_catalogue markers landmarks)
   target_link_libraries(fuzz_${target} PRIVATE talv_map)
 endforeach()
-foreach(target postal_outline postal_embedded enterprise_outline)
+foreach(target postal_outline enterprise_outline)
   target_link_libraries(fuzz_${target} PRIVATE talv_reference)
 endforeach()

@@ -3,6 +3,7 @@
 // point of the whole-map picture.
 
 #include "base/FileReading.h"
+#include "base/TsvTable.h"
 #include "map/AndStretch.h"
 #include "map/LandmarkTable.h"
 #include "map/MapBitmap.h"
@@ -11,7 +12,6 @@
 #include "map/StreetCatalogue.h"
 #include "map/StreetLabels.h"
 #include "base/TownModel.h"
-#include "map/TsvTable.h"
 #include "map/WholeMapPoint.h"
 
 #include <QtTest>

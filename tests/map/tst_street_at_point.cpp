@@ -5,11 +5,11 @@
 #include "IndexedCanvas.h"
 
 #include "base/AppError.h"
+#include "base/TsvTable.h"
 #include "map/MapBitmap.h"
 #include "map/StreetAtPoint.h"
 #include "map/StreetCatalogue.h"
 #include "base/TownModel.h"
-#include "map/TsvTable.h"
 
 #include <QFile>
 #include <QtTest>

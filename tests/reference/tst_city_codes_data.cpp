@@ -1,6 +1,6 @@
 #include "base/AlphabeticOrder.h"
+#include "base/TsvTable.h"
 #include "tools/reference/CityCodesConversion.h"
-#include "tools/reference/TsvFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,9 +128,9 @@ private slots:
             QVERIFY2(shownName(subject).size() <= 30, qPrintable(subject));
             subjectShownAs.insert(shownName(subject), subject);
         }
-        const TsvFile table(kTable);
+        const TsvTable table = readTsvFile(kTable);
         QStringList subjects;
-        for (qsizetype row = 0; row < table.rowCount(); ++row) {
+        for (qsizetype row = 0; row < table.rows.size(); ++row) {
             if (table.value(row, QStringLiteral("Id")) != QStringLiteral("1"))
                 continue;
             const QString heading = table.value(row, QStringLiteral("Name"));
@@ -155,8 +155,8 @@ private slots:
             QSKIP("the public sources are not beside the repository");
 
         QHash<QString, QStringList> subjectsOfCode;
-        const TsvFile cities(cityList);
-        for (qsizetype row = 0; row < cities.rowCount(); ++row) {
+        const TsvTable cities = readTsvFile(cityList);
+        for (qsizetype row = 0; row < cities.rows.size(); ++row) {
             const QString region = cities.value(row, QStringLiteral("region"));
             QStringList& subjects = subjectsOfCode[cities.value(row, QStringLiteral("code"))];
             for (const QString& part : region.split(QStringLiteral("; "))) {
@@ -165,8 +165,8 @@ private slots:
             }
         }
         QHash<QString, QSet<QStringList>> placesOfLocality;
-        const TsvFile offices(postal);
-        for (qsizetype row = 0; row < offices.rowCount(); ++row) {
+        const TsvTable offices = readTsvFile(postal);
+        for (qsizetype row = 0; row < offices.rows.size(); ++row) {
             const QString area = offices.value(row, QStringLiteral("AUTONOM"));
             const QString subject = area.isEmpty() ? offices.value(row, QStringLiteral("REGION")) : area;
             placesOfLocality[offices.value(row, QStringLiteral("CITY")).toUpper()].insert(words(subject));
@@ -175,9 +175,9 @@ private slots:
         QHash<QString, QString> subjectShownAs;
         for (const QString& subject : kFederalSubjects)
             subjectShownAs.insert(shownName(subject), subject);
-        const TsvFile table(kTable);
+        const TsvTable table = readTsvFile(kTable);
         QString heading;
-        for (qsizetype row = 0; row < table.rowCount(); ++row) {
+        for (qsizetype row = 0; row < table.rows.size(); ++row) {
             const QString name = table.value(row, QStringLiteral("Name"));
             const QString code = table.value(row, QStringLiteral("Kod"));
             if (table.value(row, QStringLiteral("Id")) == QStringLiteral("1")) {

@@ -4,7 +4,7 @@
 #include "base/AppError.h"
 #include "reference/EnterpriseTable.h"
 #include "reference/NavigatorBar.h"
-#include "reference/Outline.h"
+#include "reference/OutlineTree.h"
 #include "reference/TForm14.h"
 
 #include <QPlainTextEdit>
@@ -74,7 +74,7 @@ private slots:
         QStringList gotTexts;
         for (const OutlineNode& node : nodes) {
             gotDepths.append(node.depth);
-            gotTexts.append(node.text);
+            gotTexts.append(node.text.toString());
         }
         QCOMPARE(gotDepths, depths);
         QCOMPARE(gotTexts, texts);

@@ -2,7 +2,6 @@
 #include "base/AlphabeticOrder.h"
 #include "reference/PostalFinder.h"
 #include "reference/PostalTree.h"
-#include "reference/PostalTreeFile.h"
 #include "reference/PostalTreeModel.h"
 
 #include <QAbstractItemModelTester>
@@ -25,17 +24,6 @@ const QByteArray kFixture =
     "\tБЕЖЕЦКИЙ РАЙОН\n"              // 10
     "\t\tБЕЖЕЦК - 171980\n"           // 11
     "\t\tАЛТАЙСКОЕ - 171983\n";       // 12
-
-// The same tree in the embedded form, where the node texts follow each other
-// with nothing in between.
-PostalTree embeddedFixture()
-{
-    const PostalTree outline = PostalTree::fromOutline(kFixture);
-    std::vector<PostalTreeFile::Node> nodes;
-    for (int i = 0; i < outline.size(); ++i)
-        nodes.push_back({outline.depth(i), outline.text(i).toString()});
-    return PostalTree::fromEmbedded(PostalTreeFile::encode(nodes));
-}
 } // namespace
 
 // The postal tree as loaded from its outline, the item model over it, and the
@@ -134,35 +122,40 @@ private slots:
         QFETCH(int, lastFound);
         QFETCH(QString, path);
 
-        // Both forms of the tree: the outline keeps line breaks between the
-        // texts, the embedded form none.
-        for (const PostalTree& tree : {PostalTree::fromOutline(kFixture), embeddedFixture()}) {
-            PostalFinder finder(tree);
-            QList<int> results;
-            for (QChar press : presses)
-                results.append(press == QLatin1Char('F') ? finder.find(nameField, indexField)
-                                                         : finder.findNext(nameField, indexField));
-            QCOMPARE(results, found);
-            QCOMPARE(finder.lastFoundIndex(), lastFound);
-            QCOMPARE(finder.pathText(), path);
-        }
+        const PostalTree tree = PostalTree::fromOutline(kFixture);
+        PostalFinder finder(tree);
+        QList<int> results;
+        for (QChar press : presses)
+            results.append(press == QLatin1Char('F') ? finder.find(nameField, indexField)
+                                                     : finder.findNext(nameField, indexField));
+        QCOMPARE(results, found);
+        QCOMPARE(finder.lastFoundIndex(), lastFound);
+        QCOMPARE(finder.pathText(), path);
     }
 
-    // The texts of neighbouring nodes lie side by side in one buffer; a match
-    // must lie inside one node's text, never across two.
+    // The texts of all nodes lie in one buffer, the outline they were read
+    // from; a match must lie inside one node's text, never across two or in
+    // the line breaks and indentation between them.
     void matchNeverRunsAcrossTwoNodes()
     {
-        const PostalTree fixture = embeddedFixture();
+        const PostalTree fixture = PostalTree::fromOutline(kFixture);
         QCOMPARE(fixture.text(4).toString() + fixture.text(5).toString(),
                  QStringLiteral("ПРИАЛТАЙСКИЙ - 658121МОСКВА - 101000"));
         QCOMPARE(findTreeNode(fixture, QStringLiteral("121МОСКВА"), 0), PostalTree::kNoNode);
         QCOMPARE(findTreeNode(fixture, QStringLiteral("1М"), 0), PostalTree::kNoNode);
+        QCOMPARE(findTreeNode(fixture, QStringLiteral("121\nМОСКВА"), 0), PostalTree::kNoNode);
 
-        // "АБ" + "ВГ" reads "АБВГ": the hit across the border is skipped and the
-        // search goes on to the node that holds the text.
-        const PostalTree tree = PostalTree::fromEmbedded(
-            PostalTreeFile::encode({{0, QStringLiteral("АБ")}, {0, QStringLiteral("ВГ")}, {1, QString()},
-                                    {1, QStringLiteral("БВ")}}));
+        // The blank before "В" indents its line: the first " В" of the buffer
+        // belongs to no node, and the search goes on to the node that holds one.
+        const PostalTree indented = PostalTree::fromOutline("А Б\n В\nХ В\n");
+        QCOMPARE(indented.text(1).toString(), QStringLiteral("В"));
+        QCOMPARE(findTreeNode(indented, QStringLiteral(" В"), 0), 2);
+
+        const PostalTree tree = PostalTree::fromOutline("АБ\nВГ\n\t\n\tБВ\n");
+        QCOMPARE(tree.size(), 4);
+        QCOMPARE(tree.text(2).toString(), QString());
+        QCOMPARE(findTreeNode(tree, QStringLiteral("Б\nВ"), 0), PostalTree::kNoNode);
+        QCOMPARE(findTreeNode(tree, QStringLiteral("\t"), 0), PostalTree::kNoNode);
         QCOMPARE(findTreeNode(tree, QStringLiteral("БВ"), 0), 3);
         QCOMPARE(findTreeNode(tree, QStringLiteral("Г"), 0), 1);
         QCOMPARE(findTreeNode(tree, QStringLiteral("Г"), 2), PostalTree::kNoNode);

@@ -1,6 +1,6 @@
 #include "CityCodesConversion.h"
 
-#include "TsvFile.h"
+#include "base/TsvTable.h"
 #include "base/AlphabeticOrder.h"
 
 #include <QFile>
@@ -161,9 +161,9 @@ void convertCityCodes(const QString& sourceDir, const QString& outputPath)
     for (Region& region : regions)
         region.shownName = shownRegionName(region.name);
 
-    const TsvFile cities(sourceDir + QStringLiteral("/ru-city-codes.tsv"));
+    const TsvTable cities = readTsvFile(sourceDir + QStringLiteral("/ru-city-codes.tsv"));
     QSet<QString> seen;
-    for (qsizetype row = 0; row < cities.rowCount(); ++row) {
+    for (qsizetype row = 0; row < cities.rows.size(); ++row) {
         QString city = cities.value(row, QStringLiteral("city")).simplified();
         const QString code = cities.value(row, QStringLiteral("code")).trimmed();
         if (city.isEmpty()) {

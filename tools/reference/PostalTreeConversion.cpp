@@ -1,7 +1,7 @@
 #include "PostalTreeConversion.h"
 
-#include "TsvFile.h"
 #include "base/AlphabeticOrder.h"
+#include "base/TsvTable.h"
 
 #include <QFile>
 #include <QMap>
@@ -51,10 +51,10 @@ QStringList sorted(QStringList texts)
 
 void convertPostalTree(const QString& pindxPath, const QString& outputPath)
 {
-    const TsvFile offices(pindxPath);
+    const TsvTable offices = readTsvFile(pindxPath);
     QMap<QString, TopUnit> tops;
 
-    for (qsizetype row = 0; row < offices.rowCount(); ++row) {
+    for (qsizetype row = 0; row < offices.rows.size(); ++row) {
         const QString type = offices.value(row, QStringLiteral("OPSTYPE"));
         // Only post offices proper (О) and main post offices (П); delivery,
         // sorting and parcel-locker points have no public index of their own.

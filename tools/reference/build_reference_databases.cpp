@@ -6,6 +6,9 @@
 // gives the same bytes.
 #include "EnterpriseRecords.h"
 
+#include "base/FileReading.h"
+#include "base/TsvTable.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -53,32 +56,19 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-QString readUtf8(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + path.toStdString());
-    return QString::fromUtf8(file.readAll());
-}
-
 void buildCityCodes(const QString& tsvPath, Database& db)
 {
     db.exec("CREATE TABLE gorod (Name TEXT, Kod TEXT, Id TEXT)");
-    QStringList lines = readUtf8(tsvPath).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (lines.isEmpty() || lines.takeFirst() != QStringLiteral("Name\tKod\tId"))
-        throw std::runtime_error("gorod.tsv: unexpected header");
-    for (const QString& line : std::as_const(lines)) {
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        if (cells.size() != 3)
-            throw std::runtime_error("gorod.tsv: bad row " + line.toStdString());
+    const TsvTable table = parseTsv(readFileBytes(tsvPath), QStringLiteral("gorod.tsv"),
+                                    {QStringLiteral("Name"), QStringLiteral("Kod"), QStringLiteral("Id")});
+    for (const QStringList& cells : table.rows)
         db.insert("INSERT INTO gorod (Name, Kod, Id) VALUES (?, ?, ?)", cells);
-    }
 }
 
 void buildEnterprises(const QString& textPath, Database& db)
 {
     db.exec("CREATE TABLE bussines (name TEXT, Info TEXT)");
-    for (const EnterpriseRecord& record : parseEnterpriseRecords(readUtf8(textPath)))
+    for (const EnterpriseRecord& record : parseEnterpriseRecords(QString::fromUtf8(readFileBytes(textPath))))
         db.insert("INSERT INTO bussines (name, Info) VALUES (?, ?)", {record.name, record.info});
 }
 

@@ -5,6 +5,7 @@
 #include "base/AppError.h"
 
 #include <QFile>
+#include <QImage>
 
 namespace {
 
@@ -77,23 +78,16 @@ QByteArray indexedBmp(const IndexedCanvas& canvas)
     return out;
 }
 
-QByteArray rgbBmp(const RgbPicture& picture)
+void writeRgbBmp(const RgbPicture& picture, const QString& path)
 {
-    const int rowSize = (picture.width * 3 + 3) / 4 * 4;
-    QByteArray out;
-    out.reserve(FileHeaderSize + InfoHeaderSize + rowSize * picture.height);
-    putHeaders(out, picture.width, picture.height, 24, 0, rowSize);
-    const QByteArray padding(rowSize - picture.width * 3, '\0');
-    for (int y = picture.height - 1; y >= 0; --y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const Rgb& c = picture.at(x, y);
-            out.append(char(c.b));
-            out.append(char(c.g));
-            out.append(char(c.r));
-        }
-        out.append(padding);
-    }
-    return out;
+    // The pixels are red, green and blue bytes, row after row: Qt reads them in place.
+    static_assert(sizeof(Rgb) == 3);
+    QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
+                 picture.width * 3, QImage::Format_RGB888);
+    image.setDotsPerMeterX(PixelsPerMetre);
+    image.setDotsPerMeterY(PixelsPerMetre);
+    if (!image.save(path, "BMP"))
+        throw AppError(QStringLiteral("cannot write %1").arg(path));
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

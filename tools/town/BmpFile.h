@@ -37,10 +37,15 @@ struct RgbPicture {
     const Rgb& at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
 };
 
-// Windows bitmap files: 8 bits per pixel with the map palette, or 24 bits per
-// pixel; both uncompressed, bottom-up, 3780 pixels per metre.
+// Windows bitmap files, uncompressed, bottom-up, 3780 pixels per metre.
+//
+// The map, 8 bits per pixel with the map palette, is written here: Qt's
+// writer gives other bytes, the header's count of important colours (256
+// where this writes 0, both meaning every colour) and, where the width is not
+// a multiple of four, row padding taken from the picture's memory.
 QByteArray indexedBmp(const IndexedCanvas& canvas);
-QByteArray rgbBmp(const RgbPicture& picture);
+// A picture of 24 bits per pixel, written by Qt's bitmap writer.
+void writeRgbBmp(const RgbPicture& picture, const QString& path);
 
 // Writes the bytes to the file, replacing it; throws AppError on failure.
 void writeFile(const QString& path, const QByteArray& bytes);

@@ -9,7 +9,9 @@
 // writes <dir>/whole.png (the whole map reduced to 900 pixels wide) and one
 // 798 x 519 full-scale piece per crop (by default centre, west and east).
 
-#include <QFile>
+#include "base/AppError.h"
+#include "base/TsvTable.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,17 +28,12 @@ const char* const LabelFont = "/usr/share/fonts/truetype/liberation/LiberationSe
 
 QList<QStringList> readTable(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+    try {
+        return readTsvFile(path).rows;
+    } catch (const AppError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         std::exit(1);
     }
-    QList<QStringList> rows;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i)  // row 0 is the header
-        if (!lines[i].isEmpty())
-            rows.append(QString::fromUtf8(lines[i]).split(QLatin1Char('\t')));
-    return rows;
 }
 
 void drawLabels(QImage& map, const QString& labelsPath)

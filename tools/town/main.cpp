@@ -35,9 +35,9 @@ int main(int argc, char* argv[])
         const TownModel model = readTownModel(modelFiles);
         const IndexedCanvas map = paintTownMap(model);
         writeFile(outDir + QStringLiteral("/map.bmp"), indexedBmp(map));
-        writeFile(outDir + QStringLiteral("/plan.bmp"), rgbBmp(paintOverviewPlan(model)));
-        writeFile(outDir + QStringLiteral("/ruler-h.bmp"), rgbBmp(paintHorizontalRuler()));
-        writeFile(outDir + QStringLiteral("/ruler-v.bmp"), rgbBmp(paintVerticalRuler()));
+        writeRgbBmp(paintOverviewPlan(model), outDir + QStringLiteral("/plan.bmp"));
+        writeRgbBmp(paintHorizontalRuler(), outDir + QStringLiteral("/ruler-h.bmp"));
+        writeRgbBmp(paintVerticalRuler(), outDir + QStringLiteral("/ruler-v.bmp"));
     } catch (const AppError& error) {
         std::fprintf(stderr, "talv-town-render: %s\n", qPrintable(error.message()));
         return 1;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The tables that come with the program and the public sources the reference
+// data is converted from are UTF-8 text: a header row, then one row a line with
+// tab-separated fields, every row with as many fields as the header. A line
+// ended by "\r\n" reads as one ended by "\n", and empty lines at the end are
+// dropped. Fields are kept exactly as written, leading and trailing blanks
+// included, since label texts depend on them.
+struct TsvTable {
+    // What the table's errors call it: its file or resource.
+    QString name;
+    QStringList header;
+    QList<QStringList> rows;
+
+    // The position of a named column; AppError naming the table when it has none.
+    int column(const QString& columnName) const;
+    // The field of a row in a named column.
+    const QString& value(qsizetype row, const QString& columnName) const { return rows[row][column(columnName)]; }
+};
+
+// Parses a table named `name` (for its errors); throws AppError naming the
+// line when a row has another number of fields than the header.
+TsvTable parseTsv(const QByteArray& utf8, const QString& name);
+// The same, for a table whose header must be the expected one.
+TsvTable parseTsv(const QByteArray& utf8, const QString& name, const QStringList& expectedHeader);
+// Reads and parses the table of a file or of an embedded resource.
+TsvTable readTsvFile(const QString& path);
+// Reads an embedded list of names, one a line.
+QStringList readLinesResource(const QString& path);
+
+// A whole number field of a table row; throws AppError naming the table and line.
+int tsvInt(const QString& field, const QString& name, int line);
