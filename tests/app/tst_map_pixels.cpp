@@ -8,6 +8,7 @@
 #include "map/MapControl.h"
 #include "map/MapView.h"
 #include "map/PagePicture.h"
+#include "tests/map/MapFixture.h"
 
 #include <QtTest>
 
@@ -90,15 +91,6 @@ private:
     {
         MapControl& control = m_windows.form1->mapControl();
         return control.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    static QImage plainColours(const MapBitmap& bitmap)
-    {
-        QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
-        for (int y = 0; y < bitmap.height(); ++y)
-            for (int x = 0; x < bitmap.width(); ++x)
-                image.setPixel(x, y, bitmap.colorAt(x, y));
-        return image;
     }
 
     AppFolderFixture m_folder;

@@ -6,6 +6,7 @@
 #include "map/AndStretch.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
+#include "tests/map/MapFixture.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -27,10 +28,10 @@ private slots:
     {
         // The picture made at start-up comes from the map before labels and
         // markers; "Всю карту в окно" makes it again from the map as it is now.
-        const QImage bare = toRgb(reducedCopy(MapBitmap::loadTownMap(), QSize(800, 519)));
+        const QImage bare = plainColours(reducedCopy(MapBitmap::loadTownMap(), QSize(800, 519)));
         QCOMPARE(m_form->mapControl().wholeMapPicture(), bare);
         m_form->mapView().ShowWholeMap();
-        const QImage now = toRgb(reducedCopy(m_form->mapView().mapBitmap(), QSize(800, 519)));
+        const QImage now = plainColours(reducedCopy(m_form->mapView().mapBitmap(), QSize(800, 519)));
         QCOMPARE(m_form->mapControl().wholeMapPicture(), now);
         QVERIFY(now != bare);
     }
@@ -61,15 +62,6 @@ private slots:
     }
 
 private:
-    static QImage toRgb(const MapBitmap& b)
-    {
-        QImage image(b.width(), b.height(), QImage::Format_RGB32);
-        for (int y = 0; y < b.height(); ++y)
-            for (int x = 0; x < b.width(); ++x)
-                image.setPixel(x, y, b.colorAt(x, y));
-        return image;
-    }
-
     AppFolderFixture m_folder;
     std::unique_ptr<TForm1> m_form;
 };
