@@ -5,7 +5,8 @@
 // that took its row id, nothing is written: the user is told so in the error
 // box, the grid lists the directory as the file now holds it, and the change
 // dialog keeps what was typed. The other program is a connection of its own to
-// the file, through the SQLite C API; it writes while the user's question is up.
+// the file, through the SQLite C API; it writes while the user's question is
+// up, or before the grid of a large directory has read the record.
 #include "tests/support/NavigatorTestMain.h"
 #include "DirectoryUser.h"
 #include "NavigatorFixture.h"
