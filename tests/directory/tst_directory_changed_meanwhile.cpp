@@ -10,6 +10,7 @@
 #include "tests/support/NavigatorTestMain.h"
 #include "DirectoryUser.h"
 #include "NavigatorFixture.h"
+#include "tests/support/SmallTown.h"
 
 #include "base/AppTitle.h"
 
@@ -24,12 +25,7 @@ using namespace DirectoryFixture;
 
 namespace {
 
-const QList<Row> kTown = {
-    {"21455", "Иванов И.И.", "Ленина 25 кв 3", ""},
-    {"23310", "Петрова А.С.", "Мира 12", "врач"},
-    {"24488", "Аптека №1", "Ленина 40", "круглосуточно"},
-    {"26002", "Елкин А.А.", "ул. Ленина 5", ""},
-};
+const QList<Row> kTown = {kSmallTown[0], kSmallTown[1], kSmallTown[3], kSmallTown[7]};
 
 const QString kChangedMeanwhile = QStringLiteral("Запись изменена или удалена другой программой. Список обновлён.");
 const QString kNewComment = QStringLiteral("звонить после обеда");
