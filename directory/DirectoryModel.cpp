@@ -10,8 +10,10 @@
 
 #include <algorithm>
 
-// The first rows a result reads at once fill the first window exactly.
+// The first rows a result walks fill the first window exactly; a small table
+// read whole fits the windows kept.
 static_assert(ResultRowIds::kFirstRows == DirectoryModel::kWindowRows);
+static_assert(ResultRowIds::kReadAtOnce <= DirectoryModel::kKeptWindows * DirectoryModel::kWindowRows);
 
 DirectoryModel::DirectoryModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -24,7 +26,7 @@ void DirectoryModel::open(sqlite3* db, const DirectoryStatement& select)
 {
     // A refused select, or first row, leaves the grid empty.
     auto emptyOnError = qScopeGuard([this] { clear(); });
-    auto ids = std::make_unique<ResultRowIds>(db, select, kReadWhole);
+    auto ids = std::make_unique<ResultRowIds>(db, select);
     auto values = std::make_unique<SqliteStatement>(
         db, QStringLiteral("select tel, fio, adr, kom from prdata where rowid = ?"));
     std::vector<DirectoryRecord> records = ids->takeRecords();
@@ -36,12 +38,12 @@ void DirectoryModel::open(sqlite3* db, const DirectoryStatement& select)
     m_ids = std::move(ids);
     m_values = std::move(values);
     // A small table comes read whole, in windows it never needs to read again;
-    // a large one with its first window.
+    // a large one with its first window, read now so that a refusal shows here.
     for (std::size_t first = 0; first < records.size(); first += kWindowRows) {
         Window& window = m_windows[int(first / kWindowRows)];
         const auto from = records.begin() + std::ptrdiff_t(first);
-        window.rows.assign(std::make_move_iterator(from),
-                           std::make_move_iterator(from + std::ptrdiff_t(std::min<std::size_t>(kWindowRows, records.size() - first))));
+        const auto to = from + std::ptrdiff_t(std::min<std::size_t>(kWindowRows, records.size() - first));
+        window.rows.assign(std::make_move_iterator(from), std::make_move_iterator(to));
     }
     endResetModel();
     if (m_windows.empty() && rowCount() > 0)

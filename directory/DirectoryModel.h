@@ -18,22 +18,18 @@ struct sqlite3;
 // columns "Телефон", "Фамилия И.О.", "Адрес", "Коментарии" (also while the
 // query is closed and the grid empty); the grid is read-only.
 //
-// Opening a select reads its count and its first rows; in a table of a few
-// thousand rows the select is read whole then, so that the grid needs the file
-// no more.
-// In a larger one every other row is read when the grid shows it, a window of
-// rows at a time by their row ids, and a few dozen windows are kept; so a
-// directory of a million records costs what the rows on the screen cost, and
-// between two reads no statement stays open on the file.
+// Opening a select reads its count and its first window of rows (a small
+// table's every row, so that the grid needs the file no more); every other
+// row is read when the grid shows it, a window of rows at a time by their row
+// ids (ResultRowIds), and a few dozen windows are kept: all of a small
+// directory's. So a directory of a million records costs what the rows on the
+// screen cost, and between two reads no statement stays open on the file.
 class DirectoryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kColumns = 4;
     static constexpr int kWindowRows = 128;
     static constexpr int kKeptWindows = 64;
-    // Tables of up to this many rows are read whole when a result opens, and
-    // kept: the windows of a small directory all fit.
-    static constexpr int kReadWhole = kKeptWindows * kWindowRows;
 
     explicit DirectoryModel(QObject* parent = nullptr);
     ~DirectoryModel() override;

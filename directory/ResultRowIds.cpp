@@ -16,20 +16,20 @@ QString keyOf(SortField order)
     return order == SortField::None ? QStringLiteral("rowid") : DirectoryStatements::fieldName(order);
 }
 
-// Whether SQLite gives every row in this order by walking a b-tree (the table
-// itself, or an index in the directory's collation) rather than sorting first:
-// only then can the order be continued from a row a statement at a time.
+// Whether the order is the table's own or that of an index on the field in
+// the directory's collation (as the generator of a large directory writes
+// it): then SQLite walks a b-tree in that order rather than sorting first, and
+// the order can be continued from a row a statement at a time.
 bool walksInOrder(sqlite3* db, SortField order)
 {
     if (order == SortField::None)
         return true;
-    SqliteStatement plan(db, QStringLiteral("explain query plan select rowid") + kFrom
-                                 + DirectoryStatements::orderClause(order));
-    while (plan.step()) {
-        if (plan.textAt(3).contains(QLatin1String("TEMP B-TREE")))
-            return false;
-    }
-    return true;
+    SqliteStatement indexes(db, QStringLiteral("select 1 from pragma_index_list('prdata') as list,"
+                                               " pragma_index_xinfo(list.name) as field"
+                                               " where list.partial = 0 and field.seqno = 0 and field.name = ?"
+                                               " and field.coll = ? collate nocase limit 1"));
+    indexes.bind({DirectoryStatements::fieldName(order), QString::fromLatin1(RussianText::kCollation)});
+    return indexes.step();
 }
 
 // An empty value (NULL) cannot be continued from by comparison; a file written
@@ -45,15 +45,17 @@ bool hasNullKeys(sqlite3* db, SortField order)
 
 // The statement that walks the order from one end: the row id and the key of
 // each row, from the start or on from the last row walked (:rowid, :key), at
-// most :limit rows; with the condition where it is given.
+// most :limit rows, none added after the result opened (:newest); with the
+// condition where it is given.
 QString walkSql(SortField order, const QString& where, bool forward, bool onFrom)
 {
     const QString key = keyOf(order);
     QString sql = QStringLiteral("select rowid");
     if (order != SortField::None)
         sql += QStringLiteral(", ") + key;
-    sql += kFrom + where;
-    const QString join = where.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ");
+    sql += kFrom + (where.isEmpty() ? QStringLiteral(" where ") : where + QStringLiteral(" and "))
+        + QStringLiteral("+rowid <= :newest");
+    const QString join = QStringLiteral(" and ");
     const QString after = QLatin1String(forward ? ">" : "<");
     if (onFrom && order == SortField::None) {
         sql += join + QStringLiteral("rowid ") + after + QStringLiteral(" :rowid");
@@ -73,12 +75,11 @@ QString walkSql(SortField order, const QString& where, bool forward, bool onFrom
     return sql + QStringLiteral(" limit :limit");
 }
 
-void collectFinal(sqlite3_context* context)
-{
-    sqlite3_result_null(context);
-}
-
+// The aggregate that hands every row id it is given to the row set passed with
+// it: the count of a condition and the rows it keeps, in one pass at the cost
+// of the count.
 constexpr char kCollect[] = "talv_row_ids";
+constexpr char kRowSetPointer[] = "talv_row_set";
 
 // A bit for each row id of ranges up to this wide (8 MB of bits).
 constexpr qint64 kWidestBitRange = qint64(1) << 26;
@@ -105,20 +106,31 @@ bool ResultRowIds::RowSet::contains(qint64 id) const
 
 namespace {
 
-// The aggregate that hands every row id it is given to a row set: the count of
-// a condition and the rows it keeps, in one pass at the cost of the count.
 void collectStep(sqlite3_context* context, int, sqlite3_value** argv)
 {
+    // No exception may unwind through SQLite.
     try {
-        static_cast<ResultRowIds::RowSet*>(sqlite3_user_data(context))->add(sqlite3_value_int64(argv[0]));
+        if (auto* rows = static_cast<ResultRowIds::RowSet*>(sqlite3_value_pointer(argv[1], kRowSetPointer)))
+            rows->add(sqlite3_value_int64(argv[0]));
     } catch (const std::bad_alloc&) {
         sqlite3_result_error_nomem(context);
     }
 }
 
+void collectFinal(sqlite3_context* context)
+{
+    sqlite3_result_null(context);
+}
+
 } // namespace
 
-ResultRowIds::ResultRowIds(sqlite3* db, const DirectoryStatement& select, qint64 readWhole)
+int ResultRowIds::registerWith(sqlite3* db)
+{
+    return sqlite3_create_function_v2(db, kCollect, 2, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, nullptr,
+                                      collectStep, collectFinal, nullptr);
+}
+
+ResultRowIds::ResultRowIds(sqlite3* db, const DirectoryStatement& select)
     : m_db(db)
     , m_order(select.order)
     , m_where(select.where)
@@ -136,12 +148,19 @@ ResultRowIds::ResultRowIds(sqlite3* db, const DirectoryStatement& select, qint64
         if (range.step() && !range.isNullAt(0))
             m_range = std::make_pair(range.int64At(0), range.int64At(1));
     }
-    if (!m_range || quint64(m_range->second) - quint64(m_range->first) < quint64(readWhole)) {
-        this->readWhole(select);
+    if (!m_range)
+        return; // an empty table
+    // A row added later by another program has a row id above every one there
+    // is now; the walks leave it out, so the result stays what it was.
+    m_newest = m_range->second;
+    if (quint64(m_range->second) - quint64(m_range->first) < quint64(kReadAtOnce)) {
+        // Values and all: the grid of a small directory needs the file no
+        // more, and shows its rows while another program writes.
+        readAll(select, true);
         return;
     }
     if (!walksInOrder(db, m_order)) {
-        readAllSorted(select);
+        readAll(select, false);
         return;
     }
     if (m_filtered && m_conditionInWalk) {
@@ -166,26 +185,20 @@ ResultRowIds::ResultRowIds(sqlite3* db, const DirectoryStatement& select, qint64
         m_complete = true;
 }
 
-void ResultRowIds::readWhole(const DirectoryStatement& select)
+void ResultRowIds::readAll(const DirectoryStatement& select, bool withValues)
 {
-    SqliteStatement rows(m_db, select.sql);
+    SqliteStatement rows(m_db, withValues ? select.sql
+                                          : QStringLiteral("select rowid") + kFrom + select.where
+                                                + (m_order == SortField::None ? QStringLiteral(" order by rowid")
+                                                                              : DirectoryStatements::orderClause(m_order)));
     rows.bind(select.values);
+    const int idColumn = withValues ? kRowIdColumn : 0;
     while (rows.step()) {
-        m_records.push_back({rows.textAt(0), rows.textAt(1), rows.textAt(2), rows.textAt(3),
-                             QVariant(rows.int64At(kRowIdColumn))});
-        m_head.ids.push_back(rows.int64At(kRowIdColumn));
+        const qint64 id = rows.int64At(idColumn);
+        if (withValues)
+            m_records.push_back({rows.textAt(0), rows.textAt(1), rows.textAt(2), rows.textAt(3), QVariant(id)});
+        m_head.ids.push_back(id);
     }
-    m_count = qint64(m_head.ids.size());
-    m_complete = true;
-}
-
-void ResultRowIds::readAllSorted(const DirectoryStatement& select)
-{
-    SqliteStatement ids(m_db, QStringLiteral("select rowid") + kFrom + select.where
-                                  + DirectoryStatements::orderClause(m_order));
-    ids.bind(select.values);
-    while (ids.step())
-        m_head.ids.push_back(ids.int64At(0));
     m_count = qint64(m_head.ids.size());
     m_complete = true;
 }
@@ -230,25 +243,13 @@ void ResultRowIds::collectMembers(bool asBits)
             m_members.ids.reserve(std::size_t(std::min<quint64>(width, quint64(1) << 24)));
         }
     }
-    if (sqlite3_create_function_v2(m_db, kCollect, 1, SQLITE_UTF8, &m_members, nullptr, collectStep, collectFinal,
-                                   nullptr)
-        == SQLITE_OK) {
-        // Gone again when done, so that nothing refers to this object later.
-        struct Unregister {
-            sqlite3* db;
-            ~Unregister() { sqlite3_create_function_v2(db, kCollect, 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr); }
-        } unregister{m_db};
-        SqliteStatement collect(m_db, QStringLiteral("select ") + QLatin1String(kCollect) + QStringLiteral("(rowid)")
-                                          + kFrom + m_where);
-        collect.bind(m_values);
-        while (collect.step()) {
-        }
-    } else {
-        // A statement of the connection is still running: the rows one by one.
-        SqliteStatement ids(m_db, QStringLiteral("select rowid") + kFrom + m_where);
-        ids.bind(m_values);
-        while (ids.step())
-            m_members.add(ids.int64At(0));
+    SqliteStatement collect(m_db, QStringLiteral("select ") + QLatin1String(kCollect) + QStringLiteral("(rowid, ?)")
+                                      + kFrom + (m_where.isEmpty() ? QStringLiteral(" where ") : m_where + QStringLiteral(" and "))
+                                      + QStringLiteral("rowid <= ?"));
+    collect.bindPointer(1, &m_members, kRowSetPointer);
+    collect.bind(m_values, 2);
+    collect.bindInt64(int(m_values.size()) + 2, m_newest);
+    while (collect.step()) {
     }
     // A scan of the table meets the rows in row id order; made sure of, for the search.
     if (!std::is_sorted(m_members.ids.begin(), m_members.ids.end()))
@@ -259,7 +260,9 @@ void ResultRowIds::walkAll()
 {
     if (m_filtered && !m_haveMembers)
         collectMembers(true);
-    SqliteStatement walk(m_db, QStringLiteral("select rowid") + kFrom + DirectoryStatements::orderClause(m_order));
+    SqliteStatement walk(m_db, QStringLiteral("select rowid") + kFrom + QStringLiteral(" where +rowid <= ?")
+                                   + DirectoryStatements::orderClause(m_order));
+    walk.bindInt64(1, m_newest);
     while (walk.step()) {
         const qint64 id = walk.int64At(0);
         if (isMember(id))
@@ -291,6 +294,7 @@ void ResultRowIds::extend(End& end, qint64 wanted)
         if (m_conditionInWalk)
             walk.bind(m_values);
         walk.bindInt64(walk.parameter(":limit"), chunk);
+        walk.bindInt64(walk.parameter(":newest"), m_newest);
         if (end.started) {
             walk.bindInt64(walk.parameter(":rowid"), end.lastRowId);
             if (m_order != SortField::None)

@@ -15,28 +15,34 @@ struct sqlite3;
 // never holds a whole result in memory nor keeps a statement open (an open
 // statement keeps the file's read lock, and another program could not write).
 //
-// Opening reads what the count and the first rows need, in one read
-// transaction: no more than the statement itself costs. Where SQLite delivers
-// the order by walking a b-tree (the table in row id order, or an index in the
-// directory's collation), the rest is walked on demand from whichever end of
-// the result is nearer, each walk a statement of its own. Where SQLite has to
-// sort, the sort is the cost anyway: every row id is read at once. In the
-// table's order a condition's one pass over the table, which the count needs
-// anyway, lists the rows it keeps. A walk through an index asks a set of the
-// rows the condition keeps, made over the table in one pass the first time a
-// walk needs it.
+// A small table is read at once, values and all; in an order SQLite has to
+// sort for, every row id of the result is read at once, in one statement. A large table in an order a b-tree keeps
+// (the table's own, or an index on the field in the directory's collation) is
+// walked on demand from whichever end of the result is nearer, each walk a
+// statement of its own, after the count and the first rows the select itself
+// gives; the first walk with a condition collects the rows it keeps, in one
+// pass over the table, and the walks keep the rows in that set.
 //
-// The count is the one taken at opening. A row that another program deletes
-// later has no row id here (std::nullopt); rows it adds are not in the result.
+// The result is the file as it was when it opened: the count is the one taken
+// then, rows another program adds later (their row ids are above every one
+// there was) are not in it, and a row it deletes has no row id here
+// (std::nullopt).
 class ResultRowIds {
 public:
     // The rows read at once from the start of the result.
     static constexpr qint64 kFirstRows = 128;
 
-    // Throws AppError with the store's message. A table whose row ids span no
-    // more than `readWhole` is read whole at once, values and all, by the
-    // select itself.
-    ResultRowIds(sqlite3* db, const DirectoryStatement& select, qint64 readWhole = 0);
+    // Tables whose row ids span fewer than this are read at once.
+    static constexpr qint64 kReadAtOnce = 8192;
+
+    // Throws AppError with the store's message.
+    ResultRowIds(sqlite3* db, const DirectoryStatement& select);
+    // The records read with their row ids when the result opened, from its
+    // start in its order: a small table's every row, a large one's first rows.
+    std::vector<DirectoryRecord> takeRecords() { return std::move(m_records); }
+    // Registers the aggregate the condition's pass uses on a connection; an
+    // SQLite result code.
+    static int registerWith(sqlite3* db);
 
     qint64 count() const { return m_count; }
     // Every row id is known.
@@ -44,9 +50,6 @@ public:
     // The row id of a row of the result, walked to where it is not known yet.
     // Throws AppError with the store's message.
     std::optional<qint64> rowIdAt(qint64 row);
-    // The records read at once, from the start of the result in its order: a
-    // result read whole, or its first rows (then empty here).
-    std::vector<DirectoryRecord> takeRecords() { return std::move(m_records); }
 
     // The rows a condition keeps: a bit for each row id of the table's range
     // where a walk only asks whether a row is kept, else their ids ascending.
@@ -69,8 +72,7 @@ private:
         KeptValue lastKey;
     };
 
-    void readWhole(const DirectoryStatement& select);
-    void readAllSorted(const DirectoryStatement& select);
+    void readAll(const DirectoryStatement& select, bool withValues);
     void readFirstRows(const DirectoryStatement& select);
     void collectMembers(bool asBits);
     void walkAll();
@@ -89,14 +91,16 @@ private:
     // Whether the rows are in the table's order (the condition's pass lists
     // them) rather than an index's (the walks keep the rows of m_members).
     bool m_conditionInWalk;
-    bool m_haveMembers = false;
     qint64 m_count = 0;
     bool m_complete = false;
     // The rows the condition keeps (a walk with a condition).
     RowSet m_members;
+    bool m_haveMembers = false;
     End m_head;
     End m_tail;
     // The table's range of row ids (no range: an empty table).
     std::optional<std::pair<qint64, qint64>> m_range;
     std::vector<DirectoryRecord> m_records;
+    // The highest row id when the result opened.
+    qint64 m_newest = 0;
 };

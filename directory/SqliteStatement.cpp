@@ -53,6 +53,12 @@ void SqliteStatement::bindInt64(int parameter, qint64 value)
         throw AppError(storeMessage(m_db));
 }
 
+void SqliteStatement::bindPointer(int parameter, void* pointer, const char* type)
+{
+    if (sqlite3_bind_pointer(m_statement, parameter, pointer, type, nullptr) != SQLITE_OK)
+        throw AppError(storeMessage(m_db));
+}
+
 void SqliteStatement::bindValue(int parameter, const sqlite3_value* value)
 {
     if (sqlite3_bind_value(m_statement, parameter, value) != SQLITE_OK)

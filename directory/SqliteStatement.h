@@ -26,6 +26,9 @@ public:
     void bindInt64(int parameter, qint64 value);
     // A copy of a value read from another statement, keeping its type.
     void bindValue(int parameter, const sqlite3_value* value);
+    // An object of ours for a function of ours, under its type name (SQLite's
+    // pointer passing: no SQL text can make one up).
+    void bindPointer(int parameter, void* pointer, const char* type);
 
     // The number of a named parameter (":name").
     int parameter(const char* name) const;

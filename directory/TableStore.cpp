@@ -2,6 +2,7 @@
 
 #include "base/AppError.h"
 #include "base/RussianText.h"
+#include "directory/ResultRowIds.h"
 
 #include <QAtomicInt>
 #include <QSqlError>
@@ -31,8 +32,10 @@ TableStore::TableStore(const QString& filePath)
     sqlite3* h = handle();
     if (!h)
         throw AppError(QStringLiteral("the SQLite driver gives no connection handle"));
-    if (const int rc = RussianText::registerWith(h); rc != SQLITE_OK)
-        throw AppError(QString::fromUtf8(sqlite3_errstr(rc)));
+    for (const int rc : {RussianText::registerWith(h), ResultRowIds::registerWith(h)}) {
+        if (rc != SQLITE_OK)
+            throw AppError(QString::fromUtf8(sqlite3_errstr(rc)));
+    }
     // The wait is the store's own decision, not the driver's default.
     sqlite3_busy_timeout(h, kLockWaitMilliseconds);
 }

@@ -13,6 +13,7 @@
 #include "tests/support/SmallTown.h"
 
 #include "base/AppTitle.h"
+#include "directory/ResultRowIds.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -134,12 +135,12 @@ private slots:
     {
         QFETCH(bool, change);
         QList<Row> many;
-        for (int i = 0; i < DirectoryModel::kReadWhole + 200; ++i)
+        for (int i = 0; i < ResultRowIds::kReadAtOnce + 200; ++i)
             many.append({QString::number(100000 + i), QStringLiteral("Абонент %1").arg(i, 5, 10, QLatin1Char('0')),
                          QStringLiteral("Ленина 1"), QString()});
         writeDirectory(path(), many);
         m_app.view->OpenDirectory(m_app.folder());
-        const int row = DirectoryModel::kReadWhole / 2;
+        const int row = ResultRowIds::kReadAtOnce / 2;
         QCOMPARE(sqlExec(path(), QStringLiteral("delete from prdata where tel = '%1'").arg(100000 + row)), QString());
         m_app.view->grid().setCurrentIndex(m_app.view->model().index(row, 0));
         QCOMPARE(gridRowsOf(m_app.view->model()).at(row), Row());

@@ -9,6 +9,7 @@
 
 #include "directory/DirectoryModel.h"
 #include "directory/DirectoryStatement.h"
+#include "directory/ResultRowIds.h"
 #include "base/RussianText.h"
 #include "directory/TableStore.h"
 
@@ -22,7 +23,7 @@ using namespace DirectoryFixture;
 namespace {
 
 // More rows than a result that is read whole when it opens.
-constexpr int kRows = DirectoryModel::kReadWhole + 1900;
+constexpr int kRows = ResultRowIds::kReadAtOnce + 1900;
 
 // Names that tie (the same name many times, the same letters in another case,
 // Е beside Ё), so that the order of equal names shows.
@@ -341,6 +342,61 @@ private slots:
                 QCOMPARE(model.data(model.index(r, 1)).toString(), QString());
             }
         }
+    }
+
+    // A result is the file as it was when it opened: another program inserts
+    // rows into the middle of the order (and at its start) while the grid
+    // shows the result; to the last row and back, each row of the opening is
+    // shown exactly once, in its place, and no other.
+    void rowsAddedLaterAreNotInTheResult_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("indexed");
+        QTest::addColumn<bool>("filtered");
+        QTest::addColumn<int>("order");
+        QTest::newRow("3,000 rows, by name") << 3000 << false << false << int(SortField::Fio);
+        QTest::newRow("3,000 rows, the table") << 3000 << false << false << int(SortField::None);
+        QTest::newRow("large, the table") << kRows << false << false << int(SortField::None);
+        QTest::newRow("large, by name with the index") << kRows << true << false << int(SortField::Fio);
+        QTest::newRow("large, a search by name with the index") << kRows << true << true << int(SortField::Fio);
+        QTest::newRow("large, a search") << kRows << false << true << int(SortField::None);
+    }
+    void rowsAddedLaterAreNotInTheResult()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, indexed);
+        QFETCH(bool, filtered);
+        QFETCH(int, order);
+        const QString path = m_dir.filePath(QStringLiteral("snapshot-%1.db").arg(QTest::currentDataTag()));
+        writeDirectory(path, townRows().mid(0, rows));
+        // The other program is this one, started a second time: it knows the
+        // index's collation.
+        TableStore other(path);
+        if (indexed) {
+            QCOMPARE(sqlite3_exec(other.handle(), "create index prdata_fio on prdata(fio collate russian)", nullptr,
+                                  nullptr, nullptr),
+                     SQLITE_OK);
+        }
+        const Expected e{QString(), filtered ? QStringLiteral("ов") : QString(), QString(), filtered, SortField(order)};
+        const QList<Stored> expected = expectedRows(path, e);
+        QVERIFY(expected.size() > 1000);
+
+        TableStore store(path);
+        DirectoryModel model;
+        model.open(store.handle(), statementOf(e));
+        QCOMPARE(model.data(model.index(0, 1)).toString(), expected[0].row.fio);
+        QString inserts;
+        for (const char* name : {"Иванов И.И.", "Петрова А.С.", "Абрамова А.А.", "Яковлев Н.С."}) {
+            inserts += QStringLiteral("insert into prdata values ('29999', '%1', 'Мира 1', '');")
+                           .arg(QString::fromUtf8(name));
+        }
+        QCOMPARE(sqlite3_exec(other.handle(), inserts.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(storedRows(path).size(), rows + 4);
+
+        QList<int> toTheEndAndBack = positions(QStringLiteral("from the end"), int(expected.size()));
+        toTheEndAndBack += positions(QStringLiteral("from the start"), int(expected.size()));
+        const QString difference = compareRows(model, expected, toTheEndAndBack);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
 private:
