@@ -6,10 +6,9 @@ LayoutScale layoutScaleFor(const QSize& primaryScreen)
 {
     LayoutScale scale;
     scale.screen = screenCaseFor(primaryScreen);
-    if (scale.screen == ScreenCase::Small800x600) {
+    scale.overviewScale = ::overviewScale(scale.screen);
+    if (scale.screen == ScreenCase::Small800x600)
         scale.multiplier = 77;
-        scale.overviewScale = QPoint(26, 26);
-    }
     return scale;
 }
 

@@ -12,7 +12,7 @@ struct LayoutScale {
     int multiplier = 100;
     int divisor = 100;
     // Map pixels per pixel of the overview plan, in x and in y.
-    QPoint overviewScale{20, 19};
+    QPoint overviewScale = ::overviewScale(ScreenCase::Other);
     ScreenCase screen = ScreenCase::Other;
 
     bool isIdentity() const { return multiplier == divisor; }

@@ -8,3 +8,8 @@ ScreenCase screenCaseFor(const QSize& primaryScreen)
         return ScreenCase::Standard1024x768;
     return ScreenCase::Other;
 }
+
+QPoint overviewScale(ScreenCase screen)
+{
+    return screen == ScreenCase::Small800x600 ? QPoint(26, 26) : QPoint(20, 19);
+}

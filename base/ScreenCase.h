@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 
 // The three cases of screen the program tells apart by the primary screen's
@@ -8,3 +9,7 @@
 enum class ScreenCase { Small800x600, Standard1024x768, Other };
 
 ScreenCase screenCaseFor(const QSize& primaryScreen);
+
+// Map pixels per pixel of the overview plan, in x and in y: (26, 26) on the
+// small screen, (20, 19) on every other.
+QPoint overviewScale(ScreenCase screen);

@@ -2,6 +2,7 @@
 
 #include "base/BitmapFile.h"
 #include "base/FileReading.h"
+#include "base/MapImageFormat.h"
 #include "map/PaletteColours.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 #include <limits>
 
 namespace {
-
-// The levels of the town palette's channels: entry i has red kLevels8[i / 32],
-// green kLevels8[(i / 4) % 8] and blue kLevels4[i % 4].
-constexpr int kLevels8[8] = {0, 32, 64, 96, 128, 160, 192, 255};
-constexpr int kLevels4[4] = {0, 64, 128, 255};
 
 // The largest map read: no side longer than the bitmap header's 16 bits.
 constexpr BitmapFile::Limits kMapLimits{65535, std::numeric_limits<qint64>::max()};
@@ -31,7 +27,7 @@ const MapBitmap::Palette& MapBitmap::townPalette()
     static const Palette palette = [] {
         Palette p{};
         for (int i = 0; i < 256; ++i)
-            p[i] = qRgb(kLevels8[i / 32], kLevels8[(i / 4) % 8], kLevels4[i % 4]);
+            p[i] = MapImageFormat::paletteEntry(i);
         return p;
     }();
     return palette;
@@ -67,10 +63,11 @@ namespace {
 
 // The nearest of a channel's levels; on a tie the lower one, as a search of the
 // palette in index order finds.
-int nearestLevel(int value, const int* levels, int count)
+template <std::size_t count>
+int nearestLevel(int value, const std::array<std::uint8_t, count>& levels)
 {
     int best = 0;
-    for (int i = 1; i < count; ++i) {
+    for (int i = 1; i < int(count); ++i) {
         if (std::abs(levels[i] - value) < std::abs(levels[best] - value))
             best = i;
     }
@@ -84,8 +81,9 @@ std::uint8_t MapBitmap::nearestIndex(QRgb color) const
     if (m_townPalette) {
         // The town palette is every combination of per-channel levels, so the
         // nearest entry is the nearest level of each channel.
-        return std::uint8_t(nearestLevel(qRed(color), kLevels8, 8) * 32 + nearestLevel(qGreen(color), kLevels8, 8) * 4
-                            + nearestLevel(qBlue(color), kLevels4, 4));
+        using namespace MapImageFormat;
+        return std::uint8_t(nearestLevel(qRed(color), kLevels8) * 32 + nearestLevel(qGreen(color), kLevels8) * 4
+                            + nearestLevel(qBlue(color), kLevels4));
     }
     int best = 0;
     int bestDistance = INT32_MAX;

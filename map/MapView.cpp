@@ -96,14 +96,14 @@ void MapView::planMouseDown(Qt::MouseButton button, QPoint at)
     m_planDrag = button == Qt::LeftButton;
     if (!m_planDrag)
         return;
-    presentPlanRect(limitPlanRect(planRectFor(at, m_screen, PlanEvent::Press), m_controlSize));
+    presentPlanRect(limitPlanRect(planRectFor(at, m_screen, PlanEvent::Press), m_controlSize, mapSize()));
 }
 
 void MapView::planMouseMove(QPoint at)
 {
     if (!m_planDrag || !m_detailMode)
         return;
-    presentPlanRect(limitPlanRect(planRectFor(at, m_screen, PlanEvent::Move), m_controlSize));
+    presentPlanRect(limitPlanRect(planRectFor(at, m_screen, PlanEvent::Move), m_controlSize, mapSize()));
 }
 
 void MapView::planMouseUp()

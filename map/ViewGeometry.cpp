@@ -1,5 +1,23 @@
 #include "map/ViewGeometry.h"
 
+namespace {
+
+// The nearest a drag on the map brings the view origin to the map's left and
+// top edges.
+constexpr int kDragEdge = 2;
+
+// Where the plan rectangle lies around the map point under a plan point
+// (OverviewScale times the point): fixed offsets of the program's design, so
+// that the point comes to lie 424 pixels right of and 261 below the view's
+// top-left corner (334 and 232 on the small screen).
+struct PlanOffsets {
+    int left, top, right, bottomOnPress, bottomOnMove;
+};
+constexpr PlanOffsets kSmallScreenOffsets{-334, -232, 300, 195, 195};
+constexpr PlanOffsets kOffsets{-424, -261, 400, 300, 295};
+
+} // namespace
+
 QPoint presentedOrigin(QPoint wished, int controlWidth, int mapWidth)
 {
     if (wished.x() + controlWidth > mapWidth)
@@ -11,12 +29,12 @@ DragStep limitDrag(QPoint viewOrigin, QPoint press, QPoint current, QSize contro
 {
     const int w = control.width();
     const int h = control.height();
-    if (viewOrigin.x() + press.x() - current.x() < 2) {
-        viewOrigin.setX(2);
+    if (viewOrigin.x() + press.x() - current.x() < kDragEdge) {
+        viewOrigin.setX(kDragEdge);
         current.setX(press.x());
     }
-    if (viewOrigin.y() + press.y() - current.y() < 2) {
-        viewOrigin.setY(2);
+    if (viewOrigin.y() + press.y() - current.y() < kDragEdge) {
+        viewOrigin.setY(kDragEdge);
         current.setY(press.y());
     }
     if (viewOrigin.y() + press.y() - current.y() + h > map.height()) {
@@ -32,18 +50,17 @@ DragStep limitDrag(QPoint viewOrigin, QPoint press, QPoint current, QSize contro
 
 PlanRect planRectFor(QPoint p, ScreenCase screen, PlanEvent event)
 {
-    const int x = p.x();
-    const int y = p.y();
-    if (screen == ScreenCase::Small800x600)
-        return {26 * x - 334, 26 * y - 232, 26 * x + 300, 26 * y + 195};
-    const int bottom = event == PlanEvent::Press ? 19 * y + 300 : 19 * y + 295;
-    return {20 * x - 424, 19 * y - 261, 20 * x + 400, bottom};
+    const QPoint scale = overviewScale(screen);
+    const PlanOffsets& o = screen == ScreenCase::Small800x600 ? kSmallScreenOffsets : kOffsets;
+    const int x = scale.x() * p.x();
+    const int y = scale.y() * p.y();
+    return {x + o.left, y + o.top, x + o.right, y + (event == PlanEvent::Press ? o.bottomOnPress : o.bottomOnMove)};
 }
 
-PlanRect limitPlanRect(PlanRect r, QSize control)
+PlanRect limitPlanRect(PlanRect r, QSize control, QSize map)
 {
-    constexpr int kLastColumn = 3683;
-    constexpr int kMapHeight = 2698;
+    // The right limit is the map's last column, the bottom one its height.
+    const int lastColumn = map.width() - 1;
     if (r.left < 0) {
         r.left = 1;
         r.right = control.width() - 1;
@@ -52,13 +69,13 @@ PlanRect limitPlanRect(PlanRect r, QSize control)
         r.top = 1;
         r.bottom = control.height() - 1;
     }
-    if (r.right > kLastColumn) {
-        r.right = kLastColumn;
-        r.left = kLastColumn - 1 - control.width();
+    if (r.right > lastColumn) {
+        r.right = lastColumn;
+        r.left = lastColumn - 1 - control.width();
     }
-    if (r.bottom > kMapHeight) {
-        r.bottom = kMapHeight;
-        r.top = kMapHeight - 1 - control.height();
+    if (r.bottom > map.height()) {
+        r.bottom = map.height();
+        r.top = map.height() - 1 - control.height();
     }
     return r;
 }

@@ -39,5 +39,5 @@ enum class PlanEvent { Press, Move };
 // The plan rectangle for a plan point, before the limits. A move on a screen
 // that is neither 800 x 600 nor 1024 x 768 follows the 1024 x 768 row.
 PlanRect planRectFor(QPoint planPoint, ScreenCase screen, PlanEvent event);
-// The four limits, in order: left, top, right, bottom.
-PlanRect limitPlanRect(PlanRect rect, QSize control);
+// The four limits, in order: left, top, right, bottom, on a map of the given size.
+PlanRect limitPlanRect(PlanRect rect, QSize control, QSize map);

@@ -5,6 +5,8 @@
 #include "TownTables.h"
 #include "TownResources.h"
 
+#include "base/MapImageFormat.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -15,8 +17,7 @@
 
 namespace {
 
-constexpr int MapWidth = 3684;
-constexpr int MapHeight = 2698;
+using MapImageFormat::kWidth, MapImageFormat::kHeight;
 constexpr int PixelOffset = 1078;
 constexpr quint8 White = 255, Blue = 3;
 const char* const LabelFontFile = "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf";
@@ -49,7 +50,7 @@ private:
 
     quint8 pixel(int x, int y) const
     {
-        return quint8(map[PixelOffset + (MapHeight - 1 - y) * MapWidth + x]);
+        return quint8(map[PixelOffset + (kHeight - 1 - y) * kWidth + x]);
     }
 
 private slots:
@@ -66,8 +67,8 @@ private slots:
         QCOMPARE(le32(map, 2), quint32(map.size()));
         QCOMPARE(le32(map, 10), quint32(PixelOffset));
         QCOMPARE(le32(map, 14), 40u);
-        QCOMPARE(le32(map, 18), quint32(MapWidth));
-        QCOMPARE(le32(map, 22), quint32(MapHeight));  // positive: bottom-up rows
+        QCOMPARE(le32(map, 18), quint32(kWidth));
+        QCOMPARE(le32(map, 22), quint32(kHeight));  // positive: bottom-up rows
         QCOMPARE(le16(map, 26), quint16(1));
         QCOMPARE(le16(map, 28), quint16(8));
         QCOMPARE(le32(map, 30), 0u);
@@ -121,7 +122,7 @@ private slots:
                 for (int j = 0; j < 14; ++j) {
                     const int x = int(std::floor(row.number(1) + ux * (i + 0.5) + vx * (j + 0.5)));
                     const int y = int(std::floor(row.number(2) + uy * (i + 0.5) + vy * (j + 0.5)));
-                    if (x < 0 || y < 0 || x >= MapWidth || y >= MapHeight || pixel(x, y) != White)
+                    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight || pixel(x, y) != White)
                         ++off;
                 }
             }

@@ -124,7 +124,7 @@ private slots:
         QFETCH(int, event);
         QFETCH(QSize, control);
         QFETCH(QPoint, origin);
-        const PlanRect r = limitPlanRect(planRectFor(point, ScreenCase(screen), PlanEvent(event)), control);
+        const PlanRect r = limitPlanRect(planRectFor(point, ScreenCase(screen), PlanEvent(event)), control, kMap);
         QCOMPARE(QPoint(r.left, r.top), origin);
     }
 
@@ -132,7 +132,7 @@ private slots:
     {
         // Limits 1 and 2 set right and bottom to the control's size, so 3 and 4
         // cannot undo them on the same axis.
-        const PlanRect r = limitPlanRect(PlanRect{-5, -5, 5000, 5000}, kControl);
+        const PlanRect r = limitPlanRect(PlanRect{-5, -5, 5000, 5000}, kControl, kMap);
         QCOMPARE(r, (PlanRect{1, 1, 799, 518}));
     }
 };

@@ -3,6 +3,7 @@
 #include "IndexedCanvas.h"
 
 #include "base/AppError.h"
+#include "base/MapImageFormat.h"
 
 #include <QFile>
 #include <QImage>
@@ -51,9 +52,8 @@ void putHeaders(QByteArray& out, int width, int height, int bitsPerPixel, int pa
 
 Rgb mapPaletteEntry(int index)
 {
-    static constexpr std::uint8_t L8[8] = {0, 32, 64, 96, 128, 160, 192, 255};
-    static constexpr std::uint8_t L4[4] = {0, 64, 128, 255};
-    return {L8[index / 32], L8[(index / 4) % 8], L4[index % 4]};
+    const QRgb entry = MapImageFormat::paletteEntry(index);
+    return {std::uint8_t(qRed(entry)), std::uint8_t(qGreen(entry)), std::uint8_t(qBlue(entry))};
 }
 
 QByteArray indexedBmp(const IndexedCanvas& canvas)

@@ -8,8 +8,7 @@
 
 class IndexedCanvas;
 
-// Colours of the map palette. Entry i is (L8[i / 32], L8[(i / 4) % 8], L4[i % 4])
-// with L8 = 0, 32, ..., 192, 255 and L4 = 0, 64, 128, 255; the map uses six of them.
+// Colours of the map palette (base/MapImageFormat.h); the map uses six of them.
 namespace MapColour {
 inline constexpr std::uint8_t Black = 0;
 inline constexpr std::uint8_t Blue = 3;          // RGB(0, 0, 255): water

@@ -2,11 +2,12 @@
 
 #include "IndexedCanvas.h"
 
+#include "base/MapImageFormat.h"
+
 struct TownModel;
 
-// The size of the town map image in pixels.
-inline constexpr int MapWidth = 3684;
-inline constexpr int MapHeight = 2698;
+inline constexpr int MapWidth = MapImageFormat::kWidth;
+inline constexpr int MapHeight = MapImageFormat::kHeight;
 
 // Draws the town plan from the model: built-up blocks with thin black outlines
 // between white street corridors, water, parks, the railway and a few marks.
