@@ -56,79 +56,79 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::createControls()
 {
-    m_panel1 = new QFrame(this);
-    m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panel1->setGeometry(8, 8, 369, 369);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 369, 369);
     // A lowered outer and a raised inner bevel: a groove around the panel.
-    m_panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    m_panel1->setLineWidth(1);
-    m_panel1->setMidLineWidth(0);
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(0);
 
     // The picture is taller than its control; its lower part is cut off.
-    m_programIcon = new QLabel(m_panel1);
-    m_programIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    m_programIcon->setGeometry(8, 8, 354, 281);
-    m_programIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_programIcon->setPixmap(transparentPicture(QString::fromLatin1(WindowPictureResources::kAbout)));
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(8, 8, 354, 281);
+    ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ProgramIcon->setPixmap(transparentPicture(QString::fromLatin1(WindowPictureResources::kAbout)));
 
-    m_label1 = new ClickableLabel(m_panel1);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setGeometry(72, 288, 259, 13);
-    m_label1->setText(QStringLiteral("Наш адрес в интернете      ") + QString::fromUtf8(MakerContacts::kWebAddress));
-    connect(m_label1, &ClickableLabel::mouseMoved, this, handler(this, &TAboutBox::Label1MouseMove));
-    connect(m_label1, &ClickableLabel::mouseLeft, this, handler(this, &TAboutBox::Label1MouseLeave));
-    connect(m_label1, &ClickableLabel::clicked, this, handler(this, &TAboutBox::Label1Click));
+    Label1 = new ClickableLabel(Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(72, 288, 259, 13);
+    Label1->setText(QStringLiteral("Наш адрес в интернете      ") + QString::fromUtf8(MakerContacts::kWebAddress));
+    connect(Label1, &ClickableLabel::mouseMoved, this, handler(this, &TAboutBox::Label1MouseMove));
+    connect(Label1, &ClickableLabel::mouseLeft, this, handler(this, &TAboutBox::Label1MouseLeave));
+    connect(Label1, &ClickableLabel::clicked, this, handler(this, &TAboutBox::Label1Click));
 
-    m_label2 = new ClickableLabel(m_panel1);
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setGeometry(56, 344, 276, 13);
-    m_label2->setText(QStringLiteral("С вопросами и пожеланиями пишите на ")
+    Label2 = new ClickableLabel(Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(56, 344, 276, 13);
+    Label2->setText(QStringLiteral("С вопросами и пожеланиями пишите на ")
                       + QString::fromUtf8(MakerContacts::kEmailAddress));
-    connect(m_label2, &ClickableLabel::mouseMoved, this, handler(this, &TAboutBox::Label2MouseMove));
-    connect(m_label2, &ClickableLabel::mouseLeft, this, handler(this, &TAboutBox::Label2MouseLeave));
-    connect(m_label2, &ClickableLabel::clicked, this, handler(this, &TAboutBox::Label2Click));
+    connect(Label2, &ClickableLabel::mouseMoved, this, handler(this, &TAboutBox::Label2MouseMove));
+    connect(Label2, &ClickableLabel::mouseLeft, this, handler(this, &TAboutBox::Label2MouseLeave));
+    connect(Label2, &ClickableLabel::clicked, this, handler(this, &TAboutBox::Label2Click));
 
     // A screen reader reads a link as the address it opens.
-    m_label1->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
-    m_label1->setAccessibleDescription(m_label1->text());
-    m_label2->setAccessibleName(QString::fromUtf8(MakerContacts::kEmailAddress));
-    m_label2->setAccessibleDescription(m_label2->text());
-    for (QLabel* link : {static_cast<QLabel*>(m_label1), static_cast<QLabel*>(m_label2)}) {
+    Label1->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
+    Label1->setAccessibleDescription(Label1->text());
+    Label2->setAccessibleName(QString::fromUtf8(MakerContacts::kEmailAddress));
+    Label2->setAccessibleDescription(Label2->text());
+    for (QLabel* link : {static_cast<QLabel*>(Label1), static_cast<QLabel*>(Label2)}) {
         setTextColour(link, Qt::black);
-        fitToText(link, m_panel1->width());
+        fitToText(link, Panel1->width());
     }
 
-    m_label3 = new QLabel(QStringLiteral("v 1.5"), m_panel1);
-    m_label3->setObjectName(QStringLiteral("Label3"));
-    m_label3->setGeometry(296, 13, 55, 29);
+    Label3 = new QLabel(QStringLiteral("v 1.5"), Panel1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(296, 13, 55, 29);
     QFont versionFont = font();
     versionFont.setPixelSize(24);
     versionFont.setBold(true);
-    m_label3->setFont(versionFont);
+    Label3->setFont(versionFont);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setObjectName(QStringLiteral("OKButton"));
-    m_okButton->setGeometry(175, 380, 75, 25);
-    m_okButton->setDefault(true);
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(175, 380, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     // From the keyboard: "OK" first, so that Enter closes the window, then Tab
     // to the two links.
-    m_label1->reachByKeys();
-    m_label2->reachByKeys();
-    setTabOrder(m_okButton, m_label1);
-    setTabOrder(m_label1, m_label2);
-    m_okButton->setFocus();
+    Label1->reachByKeys();
+    Label2->reachByKeys();
+    setTabOrder(OKButton, Label1);
+    setTabOrder(Label1, Label2);
+    OKButton->setFocus();
 }
 
 void TAboutBox::Label1MouseMove()
 {
-    setTextColour(m_label1, QColor(0, 255, 0));
+    setTextColour(Label1, QColor(0, 255, 0));
 }
 
 void TAboutBox::Label1MouseLeave()
 {
-    setTextColour(m_label1, Qt::black);
+    setTextColour(Label1, Qt::black);
 }
 
 void TAboutBox::Label1Click()
@@ -138,12 +138,12 @@ void TAboutBox::Label1Click()
 
 void TAboutBox::Label2MouseMove()
 {
-    setTextColour(m_label2, QColor(0, 255, 0));
+    setTextColour(Label2, QColor(0, 255, 0));
 }
 
 void TAboutBox::Label2MouseLeave()
 {
-    setTextColour(m_label2, Qt::black);
+    setTextColour(Label2, Qt::black);
 }
 
 void TAboutBox::Label2Click()

@@ -14,8 +14,6 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
-private:
-    void createControls();
     void Label1MouseMove();
     void Label1MouseLeave();
     void Label1Click();
@@ -23,10 +21,13 @@ private:
     void Label2MouseLeave();
     void Label2Click();
 
-    QFrame* m_panel1 = nullptr;
-    QLabel* m_programIcon = nullptr;
-    ClickableLabel* m_label1 = nullptr;
-    ClickableLabel* m_label2 = nullptr;
-    QLabel* m_label3 = nullptr;
-    QPushButton* m_okButton = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    ClickableLabel* Label1 = nullptr;
+    ClickableLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* OKButton = nullptr;
+
+private:
+    void createControls();
 };

@@ -63,18 +63,18 @@ void TForm1::createControls()
     auto* bevel = place(new QFrame(this), QStringLiteral("Bevel1"), QRect(24, 72, 801, 521));
     bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_mapView = std::make_unique<MapView>();
-    m_image1 = place(new MapControl(*m_mapView, this), QStringLiteral("Image1"), QRect(25, 73, 800, 519));
-    connect(m_image1, &MapControl::mousePressed, this, handler(this, &TForm1::Image1MouseDown));
-    connect(m_image1, &MapControl::mouseMoved, this, handler(this, &TForm1::Image1MouseMove));
-    connect(m_image1, &MapControl::mouseReleased, this, handler(this, &TForm1::Image1MouseUp));
-    connect(m_image1, &MapControl::keyPressed, this, handler(this, &TForm1::Image1KeyDown));
+    Image1 = place(new MapControl(*m_mapView, this), QStringLiteral("Image1"), QRect(25, 73, 800, 519));
+    connect(Image1, &MapControl::mousePressed, this, handler(this, &TForm1::Image1MouseDown));
+    connect(Image1, &MapControl::mouseMoved, this, handler(this, &TForm1::Image1MouseMove));
+    connect(Image1, &MapControl::mouseReleased, this, handler(this, &TForm1::Image1MouseUp));
+    connect(Image1, &MapControl::keyPressed, this, handler(this, &TForm1::Image1KeyDown));
 
-    m_groupBox1 = place(new QGroupBox(QStringLiteral("  П л а н  "), this), QStringLiteral("GroupBox1"),
+    GroupBox1 = place(new QGroupBox(QStringLiteral("  П л а н  "), this), QStringLiteral("GroupBox1"),
                         QRect(832, 8, 185, 153));
-    m_image2 = place(new PlanControl(m_groupBox1), QStringLiteral("Image2"), QRect(2, 15, 181, 136));
-    connect(m_image2, &PlanControl::mousePressed, this, handler(this, &TForm1::Image2MouseDown));
-    connect(m_image2, &PlanControl::mouseMoved, this, handler(this, &TForm1::Image2MouseMove));
-    connect(m_image2, &PlanControl::mouseReleased, this, handler(this, &TForm1::Image2MouseUp));
+    Image2 = place(new PlanControl(GroupBox1), QStringLiteral("Image2"), QRect(2, 15, 181, 136));
+    connect(Image2, &PlanControl::mousePressed, this, handler(this, &TForm1::Image2MouseDown));
+    connect(Image2, &PlanControl::mouseMoved, this, handler(this, &TForm1::Image2MouseMove));
+    connect(Image2, &PlanControl::mouseReleased, this, handler(this, &TForm1::Image2MouseUp));
 
     createStreetFinder();
     createDirectoryGrid();
@@ -84,13 +84,13 @@ void TForm1::createControls()
     nameControls();
 
     // The timers are children of the window so that they can be found by name.
-    m_timer1.setParent(this);
-    m_timer2.setParent(this);
-    m_timer1.setObjectName(QStringLiteral("Timer1"));
-    m_timer1.setInterval(5000);
-    m_timer2.setObjectName(QStringLiteral("Timer2"));
-    m_timer2.setInterval(50);
-    connect(&m_timer2, &QTimer::timeout, this, handler(this, &TForm1::Timer2Timer));
+    Timer1.setParent(this);
+    Timer2.setParent(this);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(5000);
+    Timer2.setObjectName(QStringLiteral("Timer2"));
+    Timer2.setInterval(50);
+    connect(&Timer2, &QTimer::timeout, this, handler(this, &TForm1::Timer2Timer));
 }
 
 void TForm1::createToolBar()
@@ -155,7 +155,7 @@ void TForm1::buildStartupSequence()
         m_streets->drawAllLabels();
     });
     m_startup.add(QStringLiteral("names under the mouse"), [this] { createMapNames(); });
-    m_startup.add(QStringLiteral("street list"), [this] { FillStreetList(*m_listBox1); });
+    m_startup.add(QStringLiteral("street list"), [this] { FillStreetList(*ListBox1); });
     m_startup.add(QStringLiteral("highlighted street"), [this] { m_streets->setHighlightedStreet(0); });
     m_startup.add(QStringLiteral("landmark markers"), [this] {
         m_landmarks = std::make_unique<LandmarkTable>(LandmarkTable::load());
@@ -197,9 +197,7 @@ void TForm1::attachWindows(const MainWindowPeers& windows)
 
 void TForm1::SpeedButton8Click()
 {
-    const FocusReturn focus(*this);
-    peers().form8.showFromToolbar();
-    RepaintViewport();
+    overTheMap([this] { peers().form8.showFromToolbar(); });
 }
 
 void TForm1::SpeedButton9Click()
@@ -214,16 +212,21 @@ void TForm1::SpeedButton9Click()
 
 void TForm1::SpeedButton10Click()
 {
-    const FocusReturn focus(*this);
-    peers().form14.showFromToolbar();
-    RepaintViewport();
+    overTheMap([this] { peers().form14.showFromToolbar(); });
 }
 
 void TForm1::SpeedButton11Click()
 {
+    overTheMap([this] {
+        if (m_form15)
+            m_form15->showFromToolbar();
+    });
+}
+
+void TForm1::overTheMap(const std::function<void()>& window)
+{
     const FocusReturn focus(*this);
-    if (m_form15)
-        m_form15->showFromToolbar();
+    window();
     RepaintViewport();
 }
 
@@ -249,10 +252,10 @@ void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint at)
     // under it, then the view is presented again.
     if (button != Qt::RightButton || !m_mapView->detailMode())
         return;
-    const FocusReturn focus(*this);
-    if (m_landmarks)
-        openLandmarksAt(peers().form5, m_appDir, *m_landmarks, at + m_mapView->viewOrigin());
-    RepaintViewport();
+    overTheMap([&] {
+        if (m_landmarks)
+            openLandmarksAt(peers().form5, m_appDir, *m_landmarks, at + m_mapView->viewOrigin());
+    });
 }
 
 void TForm1::Image2MouseDown(Qt::MouseButton button, QPoint at)
@@ -297,7 +300,7 @@ void TForm1::RepaintViewport()
 
 void TForm1::Timer2Timer()
 {
-    m_timer2.stop();
+    Timer2.stop();
     if (m_mapView->detailMode())
         m_mapView->PresentViewport();
 }
@@ -310,8 +313,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     }
     m_closing = true;
     // Nothing may present the map while the sponsor window is up.
-    m_timer1.stop();
-    m_timer2.stop();
+    Timer1.stop();
+    Timer2.stop();
     // The close is always granted: an error of the sponsor window is shown
     // and the program still ends.
     if (m_peers)

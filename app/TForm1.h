@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -75,7 +76,7 @@ public:
     bool splashAlive() const { return m_splash != nullptr; }
     int bannerIndex() const { return m_bannerIndex; }
     MapView& mapView() { return *m_mapView; }
-    MapControl& mapControl() { return *m_image1; }
+    MapControl& mapControl() { return *Image1; }
     StreetFinder* streetFinder() { return m_streets.get(); }
     // The map's tool tips and double clicks; null before the street labels step.
     MapPointNames* mapNames() const { return m_mapNames; }
@@ -85,38 +86,17 @@ public:
     // Turns a street's labels red and moves the full-scale view to it.
     void GoToStreet(const QString& name);
     // Arms the one-shot refresh that follows a print preview.
-    void armTimer2() { m_timer2.start(); }
+    void armTimer2() { Timer2.start(); }
 
-signals:
-    // Emitted when the main window has really closed; the program then ends.
-    void closed();
+    // As in every window: the controls and their handlers public, under the
+    // names the window gives them; the window's own state private.
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     // --- Shell -------------------------------------------------------------
-    void createControls();
-    void createToolBar();
-    void buildStartupSequence();
-    void applyLayoutScale();
     void N8Click();
     void SpeedButton8Click();
     void SpeedButton9Click();
     void SpeedButton10Click();
     void SpeedButton11Click();
-
-    StartupSequence m_startup;
-    LayoutScale m_scale;
-    QString m_appDir;
-    bool m_closing = false;
-    std::unique_ptr<TForm3> m_splash;
-    std::unique_ptr<TForm15> m_form15;
-    // The windows created after this one; they are there from the end of the
-    // start-up on, when every handler can run.
-    MainWindowPeers& peers() { return m_peers.value(); }
-    std::optional<MainWindowPeers> m_peers;
-    QWidget* m_toolBar = nullptr;
 
     // --- Map view and overview plan ----------------------------------------
     void Image1MouseDown(Qt::MouseButton button, QPoint at);
@@ -130,35 +110,23 @@ private:
     void SpeedButton6Click();
     void Timer2Timer();
 
-    // The map control paints from the view and is made after it.
-    std::unique_ptr<MapView> m_mapView;
-    std::unique_ptr<LandmarkTable> m_landmarks;
-    MapControl* m_image1 = nullptr;
-    QGroupBox* m_groupBox1 = nullptr;
-    PlanControl* m_image2 = nullptr;
-    QTimer m_timer2;
+    MapControl* Image1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    PlanControl* Image2 = nullptr;
+    QTimer Timer2;
 
     // --- Street finder (TForm1Streets.cpp) ------------------------------------
-    void createStreetFinder();
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void Edit1Change();
     void ListBox1Click();
     void ListBox1DblClick();
     void SpeedButton1Click();
-    // The name of the list's selected item; fails like the list does without one.
-    QString selectedStreetName() const;
 
-    std::unique_ptr<StreetFinder> m_streets;
-    QGroupBox* m_groupBox2 = nullptr;
-    QLineEdit* m_edit1 = nullptr;
-    StreetListBox* m_listBox1 = nullptr;
-    QToolButton* m_speedButton1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    StreetListBox* ListBox1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
 
     // --- Phone directory (TForm1Directory.cpp) ------------------------------
-    void createDirectoryGrid();
-    // Start-up: opens the phone directory and shows its count.
-    void openPhoneDirectory();
-    void showGridMenu(const QPoint& at);
     // The sort items "Телефон", "Адрес", "Фамилия И.О.", "Коментарий".
     void N2Click();
     void N3Click();
@@ -173,12 +141,80 @@ private:
     void N11Click();
     // "Поиск на карте": the current record's street on the map.
     void SpeedButton2Click();
+    // A double click on a street: "Найти" for it and the records on it.
+    void Image1DblClick(int street);
+    // A grid row's double click does what "Поиск на карте" does for it.
+    void DBGrid1DblClick(const QModelIndex& row);
+    void Image1KeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+    QLabel* Label3 = nullptr;
+    QTableView* DBGrid1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+
+    // --- About window and banners (TForm1Extras.cpp) ------------------------
+    void SpeedButton7Click();
+    // The banner rotation; Timer1 is never started by the program.
+    void Timer1Timer();
+    void Image3Click();
+    void Image4Click();
+    void Image5Click();
+
+    QTimer Timer1;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QLabel* Image5 = nullptr;
+
+signals:
+    // Emitted when the main window has really closed; the program then ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // --- Shell -------------------------------------------------------------
+    void createControls();
+    void createToolBar();
+    void buildStartupSequence();
+    void applyLayoutScale();
+    // Runs a window that covers the map (a dialog, a question, the photos):
+    // the focus goes back where it was and the full-scale view is presented
+    // again after it, as after every such window.
+    void overTheMap(const std::function<void()>& window);
+
+    StartupSequence m_startup;
+    LayoutScale m_scale;
+    QString m_appDir;
+    bool m_closing = false;
+    std::unique_ptr<TForm3> m_splash;
+    std::unique_ptr<TForm15> m_form15;
+    // The windows created after this one; they are there from the end of the
+    // start-up on, when every handler can run.
+    MainWindowPeers& peers() { return m_peers.value(); }
+    std::optional<MainWindowPeers> m_peers;
+    QWidget* m_toolBar = nullptr;
+
+    // --- Map view and overview plan ----------------------------------------
+    // The map control paints from the view and is made after it.
+    std::unique_ptr<MapView> m_mapView;
+    std::unique_ptr<LandmarkTable> m_landmarks;
+
+    // --- Street finder (TForm1Streets.cpp) ------------------------------------
+    void createStreetFinder();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The name of the list's selected item; fails like the list does without one.
+    QString selectedStreetName() const;
+
+    std::unique_ptr<StreetFinder> m_streets;
+
+    // --- Phone directory (TForm1Directory.cpp) ------------------------------
+    void createDirectoryGrid();
+    // Start-up: opens the phone directory and shows its count.
+    void openPhoneDirectory();
+    void showGridMenu(const QPoint& at);
     // A sort item: the search dialog's current texts, sorted by the field.
     void sortDirectory(int field);
 
-    QLabel* m_label3 = nullptr;
-    QTableView* m_dbGrid1 = nullptr;
-    QMenu* m_popupMenu1 = nullptr;
     // DirectoryQuery with the store, the grid's model, the count and the sort
     // marks (directory/DirectoryView.h); a child of the window named "Query1".
     class DirectoryView* m_directory = nullptr;
@@ -187,11 +223,7 @@ private:
     // The start-up step after the street labels: the street lookup and the
     // map's tool tips.
     void createMapNames();
-    // A grid row's double click does what "Поиск на карте" does for it.
     void connectGridDoubleClick();
-    // A double click on a street: "Найти" for it and the records on it.
-    void Image1DblClick(int street);
-    void DBGrid1DblClick(const QModelIndex& row);
 
     MapPointNames* m_mapNames = nullptr;
 
@@ -205,22 +237,11 @@ private:
     void focusStreetField();
     // The menu key and Shift+F10 on the grid: its pop-up menu at the current row.
     void showGridMenuFromKeys();
-    void Image1KeyDown(int key, Qt::KeyboardModifiers modifiers);
     // The control that had the focus when the print set-up was opened.
     QPointer<QWidget> m_focusBeforePrint;
 
     // --- About window and banners (TForm1Extras.cpp) ------------------------
     void createBanners();
-    void SpeedButton7Click();
-    // The banner rotation; Timer1 is never started by the program.
-    void Timer1Timer();
-    void Image3Click();
-    void Image4Click();
-    void Image5Click();
 
     int m_bannerIndex = 0;
-    QTimer m_timer1;
-    QLabel* m_image3 = nullptr;
-    QLabel* m_image4 = nullptr;
-    QLabel* m_image5 = nullptr;
 };

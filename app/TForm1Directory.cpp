@@ -1,6 +1,5 @@
 #include "app/TForm1.h"
 
-#include "app/FocusReturn.h"
 #include "app/FormLayout.h"
 #include "base/HandlerBoundary.h"
 #include "directory/DirectoryView.h"
@@ -27,14 +26,14 @@ using namespace FormLayout;
 
 void TForm1::createDirectoryGrid()
 {
-    m_label3 = place(new QLabel(QStringLiteral("Выбрано "), this), QStringLiteral("Label3"), QRect(8, 600, 60, 13));
+    Label3 = place(new QLabel(QStringLiteral("Выбрано "), this), QStringLiteral("Label3"), QRect(8, 600, 60, 13));
 
-    m_dbGrid1 = place(new QTableView(this), QStringLiteral("DBGrid1"), QRect(0, 616, 985, 97));
-    m_dbGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_dbGrid1, &QWidget::customContextMenuRequested, this, handler(this, &TForm1::showGridMenu));
+    DBGrid1 = place(new QTableView(this), QStringLiteral("DBGrid1"), QRect(0, 616, 985, 97));
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this, handler(this, &TForm1::showGridMenu));
 
-    m_popupMenu1 = new QMenu(this);
-    m_popupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     const auto item = [this](QMenu* menu, const char* name, const QString& caption, void (TForm1::*itemHandler)()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
@@ -42,20 +41,20 @@ void TForm1::createDirectoryGrid()
             connect(action, &QAction::triggered, this, ::handler(this, itemHandler));
         return action;
     };
-    QMenu* sortBy = m_popupMenu1->addMenu(QStringLiteral("Сортировать по"));
+    QMenu* sortBy = PopupMenu1->addMenu(QStringLiteral("Сортировать по"));
     sortBy->menuAction()->setObjectName(QStringLiteral("N1"));
     QAction* n2 = item(sortBy, "N2", QStringLiteral("Телефон"), &TForm1::N2Click);
     QAction* n3 = item(sortBy, "N3", QStringLiteral("Адрес"), &TForm1::N3Click);
     QAction* n4 = item(sortBy, "N4", QStringLiteral("Фамилия И.О."), &TForm1::N4Click);
     QAction* n5 = item(sortBy, "N5", QStringLiteral("Коментарий"), &TForm1::N5Click);
-    item(m_popupMenu1, "N6", QStringLiteral("Поиск"), &TForm1::N6Click);
-    item(m_popupMenu1, "N10", QStringLiteral("Добавить"), &TForm1::N10Click);
-    item(m_popupMenu1, "N11", QStringLiteral("Удалить"), &TForm1::N11Click);
-    item(m_popupMenu1, "N9", QStringLiteral("Изменить"), &TForm1::N9Click);
-    m_popupMenu1->addSeparator()->setObjectName(QStringLiteral("N7"));
-    item(m_popupMenu1, "N8", QStringLiteral("Выход"), &TForm1::N8Click);
+    item(PopupMenu1, "N6", QStringLiteral("Поиск"), &TForm1::N6Click);
+    item(PopupMenu1, "N10", QStringLiteral("Добавить"), &TForm1::N10Click);
+    item(PopupMenu1, "N11", QStringLiteral("Удалить"), &TForm1::N11Click);
+    item(PopupMenu1, "N9", QStringLiteral("Изменить"), &TForm1::N9Click);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N7"));
+    item(PopupMenu1, "N8", QStringLiteral("Выход"), &TForm1::N8Click);
 
-    m_directory = new DirectoryView(*m_dbGrid1, *m_label3, {n2, n3, n4, n5}, this);
+    m_directory = new DirectoryView(*DBGrid1, *Label3, {n2, n3, n4, n5}, this);
 
     auto* onMap = pictureButton(this, QStringLiteral("SpeedButton2"), QRect(988, 616, 33, 49),
                                 QStringLiteral("edit-find"), 22, QStringLiteral("Поиск на карте"));
@@ -67,7 +66,7 @@ void TForm1::createDirectoryGrid()
 
 void TForm1::showGridMenu(const QPoint& at)
 {
-    m_popupMenu1->popup(m_dbGrid1->viewport()->mapToGlobal(at));
+    PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at));
 }
 
 void TForm1::openPhoneDirectory()
@@ -104,9 +103,7 @@ void TForm1::N5Click()
 
 void TForm1::N6Click()
 {
-    const FocusReturn focus(*this);
-    peers().form2.showFor(*m_directory);
-    RepaintViewport();
+    overTheMap([this] { peers().form2.showFor(*m_directory); });
 }
 
 void TForm1::SpeedButton3Click()
@@ -116,29 +113,25 @@ void TForm1::SpeedButton3Click()
 
 void TForm1::N10Click()
 {
-    const FocusReturn focus(*this);
-    peers().form7.showFor(*m_directory);
-    RepaintViewport();
+    overTheMap([this] { peers().form7.showFor(*m_directory); });
 }
 
 void TForm1::N9Click()
 {
-    const FocusReturn focus(*this);
-    peers().form9.showFor(*m_directory);
-    RepaintViewport();
+    overTheMap([this] { peers().form9.showFor(*m_directory); });
 }
 
 void TForm1::N11Click()
 {
-    const FocusReturn focus(*this);
-    const DirectoryRecord old = m_directory->currentRecord();
-    const QString question = QStringLiteral("Удалить запись? \"") + old.tel + QStringLiteral(", ") + old.fio
-        + QStringLiteral(" ... \"");
-    if (m_directory->confirm(this, question)) {
-        m_directory->DeleteRecord(old);
-        m_directory->ShowWholeDirectory(SortField::Fio);
-    }
-    RepaintViewport();
+    overTheMap([this] {
+        const DirectoryRecord old = m_directory->currentRecord();
+        const QString question = QStringLiteral("Удалить запись? \"") + old.tel + QStringLiteral(", ") + old.fio
+            + QStringLiteral(" ... \"");
+        if (m_directory->confirm(this, question)) {
+            m_directory->DeleteRecord(old);
+            m_directory->ShowWholeDirectory(SortField::Fio);
+        }
+    });
 }
 
 void TForm1::SpeedButton2Click()

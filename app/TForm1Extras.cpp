@@ -3,7 +3,6 @@
 #include "app/BannerRotation.h"
 #include "app/ClickableLabel.h"
 #include "app/DesktopShell.h"
-#include "app/FocusReturn.h"
 #include "app/FormLayout.h"
 #include "app/MakerLinks.h"
 #include "app/TAboutBox.h"
@@ -16,10 +15,7 @@ using namespace FormLayout;
 
 void TForm1::SpeedButton7Click()
 {
-    const FocusReturn focus(*this);
-    peers().aboutBox.exec();
-    // The About window covered the map area.
-    RepaintViewport();
+    overTheMap([this] { peers().aboutBox.exec(); });
 }
 
 void TForm1::createBanners()
@@ -34,7 +30,7 @@ void TForm1::createBanners()
         {"Image4", QRect(584, -7, 468, 49), WindowPictureResources::kBanner2, &TForm1::Image4Click},
         {"Image5", QRect(632, 0, 468, 49), WindowPictureResources::kBanner3, &TForm1::Image5Click},
     };
-    QLabel** controls[] = {&m_image3, &m_image4, &m_image5};
+    QLabel** controls[] = {&Image3, &Image4, &Image5};
     for (std::size_t i = 0; i < std::size(banners); ++i) {
         const auto& b = banners[i];
         auto* banner = place(new ClickableLabel(this), QString::fromLatin1(b.name), b.designed);
@@ -44,12 +40,12 @@ void TForm1::createBanners()
         connect(banner, &ClickableLabel::clicked, this, handler(this, b.click));
         *controls[i] = banner;
     }
-    connect(&m_timer1, &QTimer::timeout, this, handler(this, &TForm1::Timer1Timer));
+    connect(&Timer1, &QTimer::timeout, this, handler(this, &TForm1::Timer1Timer));
 }
 
 void TForm1::Timer1Timer()
 {
-    m_bannerIndex = BannerRotation::tick({m_image3, m_image4, m_image5}, m_bannerIndex);
+    m_bannerIndex = BannerRotation::tick({Image3, Image4, Image5}, m_bannerIndex);
 }
 
 void TForm1::Image3Click()

@@ -81,34 +81,34 @@ void TForm1::createKeys()
     connect(windowKey(*this, "HelpKey", standardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1))),
             &QAction::triggered, this, handler(this, &TForm1::SpeedButton7Click));
     // "Выход" is the menu's own item, so that the menu shows its key.
-    if (auto* exit = m_popupMenu1->findChild<QAction*>(QStringLiteral("N8"))) {
+    if (auto* exit = PopupMenu1->findChild<QAction*>(QStringLiteral("N8"))) {
         exit->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
         exit->setShortcutContext(Qt::WindowShortcut);
         addAction(exit);
     }
 
-    const auto item = [this](const char* name) { return m_popupMenu1->findChild<QAction*>(QLatin1String(name)); };
+    const auto item = [this](const char* name) { return PopupMenu1->findChild<QAction*>(QLatin1String(name)); };
     if (QAction* add = item("N10"))
-        gridKey(*m_dbGrid1, *add, {QKeySequence(Qt::Key_Insert)});
+        gridKey(*DBGrid1, *add, {QKeySequence(Qt::Key_Insert)});
     if (QAction* remove = item("N11"))
-        gridKey(*m_dbGrid1, *remove, {QKeySequence(QKeySequence::Delete)});
+        gridKey(*DBGrid1, *remove, {QKeySequence(QKeySequence::Delete)});
     if (QAction* change = item("N9"))
-        gridKey(*m_dbGrid1, *change, {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+        gridKey(*DBGrid1, *change, {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     if (QAction* search = item("N6"))
-        gridKey(*m_dbGrid1, *search, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
+        gridKey(*DBGrid1, *search, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto* menuKey = new QShortcut(keys, m_dbGrid1, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        auto* menuKey = new QShortcut(keys, DBGrid1, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
         connect(menuKey, &QShortcut::activated, this, handler(this, &TForm1::showGridMenuFromKeys));
     }
 
     // The map comes after the street list and its field, then "Найти", the
     // grid and its two buttons, and last the tool bar. Tab leaves the grid
     // rather than moving from cell to cell: the arrows do that.
-    setTabOrder(m_edit1, m_image1);
-    setTabOrder(m_image1, m_speedButton1);
-    setTabOrder(m_speedButton1, m_dbGrid1);
-    m_dbGrid1->setTabKeyNavigation(false);
-    QWidget* previous = m_dbGrid1;
+    setTabOrder(Edit1, Image1);
+    setTabOrder(Image1, SpeedButton1);
+    setTabOrder(SpeedButton1, DBGrid1);
+    DBGrid1->setTabKeyNavigation(false);
+    QWidget* previous = DBGrid1;
     for (const char* name : {"SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6",
                              "SpeedButton8", "SpeedButton10", "SpeedButton11", "SpeedButton9", "SpeedButton7"}) {
         if (auto* button = findChild<QToolButton*>(QLatin1String(name))) {
@@ -120,7 +120,7 @@ void TForm1::createKeys()
 
 void TForm1::nameControls()
 {
-    m_image2->setAccessibleName(QStringLiteral("План города"));
+    Image2->setAccessibleName(QStringLiteral("План города"));
     if (auto* ruler = findChild<QLabel*>(QStringLiteral("Image6"))) {
         ruler->setAccessibleName(QStringLiteral("Линейка по горизонтали"));
         ruler->setAccessibleDescription(QStringLiteral("деления от 1 до 21 слева направо"));
@@ -129,27 +129,27 @@ void TForm1::nameControls()
         ruler->setAccessibleName(QStringLiteral("Линейка по вертикали"));
         ruler->setAccessibleDescription(QStringLiteral("деления от 1 до 14 сверху вниз"));
     }
-    m_listBox1->setAccessibleName(QStringLiteral("Список улиц"));
-    m_edit1->setAccessibleName(QStringLiteral("Улица"));
-    m_speedButton1->setAccessibleDescription(m_speedButton1->toolTip());
-    m_dbGrid1->setAccessibleName(QStringLiteral("Телефонный справочник"));
+    ListBox1->setAccessibleName(QStringLiteral("Список улиц"));
+    Edit1->setAccessibleName(QStringLiteral("Улица"));
+    SpeedButton1->setAccessibleDescription(SpeedButton1->toolTip());
+    DBGrid1->setAccessibleName(QStringLiteral("Телефонный справочник"));
     // The banners (hidden while the rotation is off) are read as what they open.
-    m_image3->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
-    m_image4->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
-    m_image5->setAccessibleName(QString::fromUtf8(MakerContacts::kEmailAddress));
+    Image3->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
+    Image4->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
+    Image5->setAccessibleName(QString::fromUtf8(MakerContacts::kEmailAddress));
 }
 
 void TForm1::focusStreetField()
 {
-    m_edit1->setFocus(Qt::ShortcutFocusReason);
-    m_edit1->selectAll();
+    Edit1->setFocus(Qt::ShortcutFocusReason);
+    Edit1->selectAll();
 }
 
 void TForm1::showGridMenuFromKeys()
 {
-    const QModelIndex current = m_dbGrid1->currentIndex();
-    const QRect cell = current.isValid() ? m_dbGrid1->visualRect(current) : QRect();
-    const QRect area = m_dbGrid1->viewport()->rect();
+    const QModelIndex current = DBGrid1->currentIndex();
+    const QRect cell = current.isValid() ? DBGrid1->visualRect(current) : QRect();
+    const QRect area = DBGrid1->viewport()->rect();
     showGridMenu(cell.intersects(area) ? cell.center() : area.center());
 }
 

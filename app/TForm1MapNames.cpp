@@ -15,7 +15,7 @@
 void TForm1::createMapNames()
 {
     const MapBitmap& map = m_mapView->mapBitmap();
-    m_mapNames = new MapPointNames(*m_image1, *m_mapView, StreetAtPoint::load(QSize(map.width(), map.height())),
+    m_mapNames = new MapPointNames(*Image1, *m_mapView, StreetAtPoint::load(QSize(map.width(), map.height())),
                                    m_streets->catalogue(), m_streets->labels(),
                                    [this] { return m_landmarks.get(); }, this);
     connect(m_mapNames, &MapPointNames::streetDoubleClicked, this, handler(this, &TForm1::Image1DblClick));
@@ -23,7 +23,7 @@ void TForm1::createMapNames()
 
 void TForm1::connectGridDoubleClick()
 {
-    connect(m_dbGrid1, &QAbstractItemView::doubleClicked, this, handler(this, &TForm1::DBGrid1DblClick));
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, handler(this, &TForm1::DBGrid1DblClick));
 }
 
 void TForm1::Image1DblClick(int street)
@@ -43,6 +43,6 @@ void TForm1::DBGrid1DblClick(const QModelIndex& row)
     // click on the grid's empty part reports no row.
     if (!row.isValid())
         return;
-    m_dbGrid1->setCurrentIndex(row);
+    DBGrid1->setCurrentIndex(row);
     SpeedButton2Click();
 }

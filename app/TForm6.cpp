@@ -20,16 +20,16 @@ TForm6::TForm6(QWidget* parent)
 
     // The picture follows the client area whatever its size, so it neither
     // asks for room of its own nor leaves any for scroll bars.
-    m_image1 = new QLabel(this);
-    m_image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     // A screen reader reads the picture as the window's caption.
-    m_image1->setAccessibleName(windowTitle());
-    m_image1->setPixmap(QPixmap::fromImage(m_picture));
-    m_image1->setScaledContents(true);
-    m_image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    Image1->setAccessibleName(windowTitle());
+    Image1->setPixmap(QPixmap::fromImage(m_picture));
+    Image1->setScaledContents(true);
+    Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_image1);
+    layout->addWidget(Image1);
     resize(m_picture.size());
 }
 

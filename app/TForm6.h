@@ -22,9 +22,10 @@ public:
     // Every way of closing the window passes here (the close button, Esc, done()).
     void done(int result) override;
 
-private:
     void FormClose();
 
+    QLabel* Image1 = nullptr;
+
+private:
     QImage m_picture;
-    QLabel* m_image1 = nullptr;
 };

@@ -6,6 +6,9 @@
 #include <functional>
 
 class DirectoryView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 // What the phone directory's dialogs (the search, the add and the change
 // dialog) have in common: each is a fixed-size modal window shown over the
@@ -17,6 +20,17 @@ public:
     // that cannot get ready (its record cannot be read) is not shown.
     void showFor(DirectoryView& directory);
     void setDirectory(DirectoryView* directory) { m_directory = directory; }
+
+    // What every one of them has, made by each: the fields of the phone and
+    // the name with their labels, and its first two buttons. Like every
+    // window's, the controls and the handlers are public, under the names the
+    // window gives them.
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
 
 protected:
     DirectoryDialog(const QString& name, const QString& caption, QSize clientSize, QWidget* parent);

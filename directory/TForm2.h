@@ -26,18 +26,12 @@ public:
     QString nameText() const;
     QString streetText() const;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
     QComboBox* ComboBox1 = nullptr;
     QLineEdit* Edit4 = nullptr;
     QLineEdit* Edit5 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
 
     // "Ок": reopens the grid with the search statement and shows the count.

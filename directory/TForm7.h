@@ -25,20 +25,14 @@ public:
     // trimmed flat is not empty.
     static QString JoinAddress(const QString& street, const QString& house, const QString& flat);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
     QComboBox* ComboBox1 = nullptr;
     QLineEdit* Edit3 = nullptr;
     QLineEdit* Edit4 = nullptr;
     QLineEdit* Edit5 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
 
     // "Ок": stores the record, reopens the whole directory and shows the count.
     void Button1Click();

@@ -29,16 +29,10 @@ public:
     // "Изменить" changes.
     void fill(const DirectoryRecord& record);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
     QLineEdit* Edit3 = nullptr;
     QLineEdit* Edit4 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
 
     // "Изменить".
     void Button1Click();

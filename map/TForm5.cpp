@@ -11,9 +11,9 @@ TForm5::TForm5(QWidget* parent)
     setWindowTitle(QStringLiteral("Фото изображения"));
     // A fixed dialog frame: a close button, no resizing, no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    m_image1 = new QLabel(this);
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setScaledContents(true);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
     setFixedSize(333, 173);
 }
 
@@ -26,7 +26,7 @@ QSize TForm5::fittedSize(const QSize& photo, const QSize& available)
 
 QSize TForm5::shownSize() const
 {
-    return m_image1->size();
+    return Image1->size();
 }
 
 void TForm5::showPhoto(const QImage& photo, const QString& caption)
@@ -38,13 +38,13 @@ void TForm5::showPhoto(const QImage& photo, const QString& caption)
     const QSize available = screen ? screen->availableGeometry().size() - QSize(16, frame) : photo.size();
     const QSize size = fittedSize(photo.size(), available.expandedTo(QSize(1, 1)));
 
-    m_image1->setPixmap(QPixmap::fromImage(photo));
-    m_image1->setGeometry(QRect(QPoint(0, 0), size));
+    Image1->setPixmap(QPixmap::fromImage(photo));
+    Image1->setGeometry(QRect(QPoint(0, 0), size));
     // The client area takes the photo's size, so the whole photo shows.
     setFixedSize(size);
     setWindowTitle(caption);
     // The picture is what the caption names.
-    m_image1->setAccessibleName(caption);
+    Image1->setAccessibleName(caption);
     if (!m_placed && screen) {
         const QRect area = screen->availableGeometry();
         move(qMax(area.left(), area.center().x() - size.width() / 2),

@@ -25,8 +25,9 @@ public:
     // it fits, otherwise scaled down keeping its proportions.
     static QSize fittedSize(const QSize& photo, const QSize& available);
 
+    QLabel* Image1 = nullptr;
+
 private:
-    QLabel* m_image1 = nullptr;
     QImage m_photo;
     bool m_placed = false;
 };

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/TForm1.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <memory>
 
 // A copy of the assembled application data in a folder of the test's own, so
 // that a test may change it and run the program from it.
@@ -34,6 +38,17 @@ public:
     QString path() const { return m_dir.path(); }
     // Makes the copy the current directory, as the program is started from it.
     bool enter() const { return QDir::setCurrent(m_dir.path()); }
+    // The main window made in the copy, its start-up run and the window shown;
+    // null where the copy is not there.
+    std::unique_ptr<TForm1> shownMainWindow() const
+    {
+        if (!m_ready || !enter())
+            return nullptr;
+        auto form = std::make_unique<TForm1>();
+        form->FormCreate();
+        form->show();
+        return form;
+    }
 
 private:
     QString m_previous;

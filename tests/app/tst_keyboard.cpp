@@ -69,8 +69,7 @@ class TestKeyboard : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_app.prepare(QStringLiteral(TALV_APPDATA_DIR), kTown));
-        QCOMPARE(m_app.start(), QString());
+        QCOMPARE(m_app.startWith(QStringLiteral(TALV_APPDATA_DIR), kTown), QString());
         m_main = m_app.main;
         m_main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_main));

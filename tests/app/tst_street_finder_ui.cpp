@@ -18,10 +18,8 @@ class TestStreetFinderUi : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_folder.ready() && m_folder.enter());
-        m_form = std::make_unique<TForm1>();
-        m_form->FormCreate();
-        m_form->show();
+        m_form = m_folder.shownMainWindow();
+        QVERIFY(m_form);
         m_edit = m_form->findChild<QLineEdit*>("Edit1");
         m_list = m_form->findChild<QListWidget*>("ListBox1");
         m_find = m_form->findChild<QToolButton*>("SpeedButton1");

@@ -18,10 +18,8 @@ class TestViewRefresh : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_folder.ready() && m_folder.enter());
-        m_form = std::make_unique<TForm1>();
-        m_form->FormCreate();
-        m_form->show();
+        m_form = m_folder.shownMainWindow();
+        QVERIFY(m_form);
     }
 
     void wholeMapAtStartIsTheBareMap()

@@ -40,6 +40,13 @@ public:
     // Copies the application data as it is, with its own phone directory.
     bool prepare(const QString& appdata) { return m_dir.isValid() && copyTree(appdata, m_dir.path()); }
 
+    // The application data with a directory of these rows, and the program
+    // started from it; what went wrong, or empty.
+    QString startWith(const QString& appdata, const QList<DirectoryFixture::Row>& rows)
+    {
+        return prepare(appdata, rows) ? start() : QStringLiteral("no application folder");
+    }
+
     // Starts the program from the folder; what went wrong, or empty.
     QString start()
     {

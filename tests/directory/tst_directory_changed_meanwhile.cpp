@@ -59,8 +59,7 @@ class TestDirectoryChangedMeanwhile : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_app.prepare(QStringLiteral(TALV_APPDATA_DIR), kTown));
-        QCOMPARE(m_app.start(), QString());
+        QCOMPARE(m_app.startWith(QStringLiteral(TALV_APPDATA_DIR), kTown), QString());
         m_user = std::make_unique<DirectoryUser>(m_app.windows);
     }
 

@@ -74,8 +74,7 @@ class TestDirectoryWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_app.prepare(QStringLiteral(TALV_APPDATA_DIR), kTown));
-        QCOMPARE(m_app.start(), QString());
+        QCOMPARE(m_app.startWith(QStringLiteral(TALV_APPDATA_DIR), kTown), QString());
         m_main = m_app.main;
         m_view = m_app.view;
         m_label3 = m_app.label3;
