@@ -1,5 +1,6 @@
 #include "map/MapControl.h"
 
+#include "map/HousePin.h"
 #include "map/MapBitmap.h"
 #include "map/MapDescription.h"
 #include "map/MapKeys.h"
@@ -83,6 +84,11 @@ void MapControl::paintEvent(QPaintEvent*)
         m_piece = QImage(size, QImage::Format_RGB32);
     renderPiece(m_view.mapBitmap(), m_view.presentedOrigin(), m_piece);
     painter.drawImage(QPoint(0, 0), m_piece);
+    if (const auto house = m_view.houseMark()) {
+        painter.setClipRect(QRect(QPoint(0, 0), size));
+        paintHousePin(painter, *house - m_view.presentedOrigin());
+        painter.setClipping(false);
+    }
     paintFocusFrame(painter);
 }
 

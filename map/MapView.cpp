@@ -41,6 +41,7 @@ QPoint MapView::PresentViewAt(QPoint wished)
 
 void MapView::ShowWholeMap()
 {
+    m_houseMark.reset();
     if (!m_map.isNull())
         emit wholeMapChanged();
     m_showsPiece = false;
@@ -50,9 +51,18 @@ void MapView::ShowWholeMap()
 
 void MapView::ZoomIn()
 {
+    m_houseMark.reset();
     m_detailMode = true;
     m_viewOrigin = kStartOrigin;
     PresentViewport();
+}
+
+void MapView::markHouse(QPoint at)
+{
+    m_houseMark = at;
+    m_detailMode = true;
+    const QSize viewport = viewportSize();
+    m_viewOrigin = PresentViewAt(at - QPoint(viewport.width() / 2, viewport.height() / 2));
 }
 
 void MapView::mapMouseDown(Qt::MouseButton button, QPoint at)

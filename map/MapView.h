@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <optional>
+
 // The state of the map view and the operations on it: the map in memory, the
 // origin of the full-scale view, which of the two ways of showing the map is
 // on, what is presented now, and the drags on the map and on the overview
@@ -74,6 +76,12 @@ public:
 
     static constexpr QPoint kStartOrigin{1500, 1500};
 
+    // Marks a house (a record's house): the full-scale view centred on its
+    // point, and a pin shown there until another house, the whole map or
+    // "Увеличение" replaces it.
+    void markHouse(QPoint at);
+    std::optional<QPoint> houseMark() const { return m_houseMark; }
+
 signals:
     // What the control shows has changed: a piece was presented, the whole map
     // shown, or the map replaced or freed.
@@ -100,4 +108,6 @@ private:
 
     bool m_planDrag = false;
     PlanRect m_planRect;
+
+    std::optional<QPoint> m_houseMark;
 };
