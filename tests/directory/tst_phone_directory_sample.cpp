@@ -8,7 +8,8 @@
 #include "base/RussianText.h"
 #include "directory/StreetNameFromAddress.h"
 #include "base/TrimmedText.h"
-#include "map/StreetCatalogue.h"
+#include "base/StreetCatalogue.h"
+#include "map/StreetLists.h"
 
 #include <QProcess>
 #include <QRegularExpression>
