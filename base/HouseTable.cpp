@@ -1,0 +1,160 @@
+#include "base/HouseTable.h"
+
+#include "base/AppError.h"
+#include "base/FileReading.h"
+#include "base/TsvTable.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList kHouseHeader{"street", "number", "front_x", "front_y", "outline"};
+
+// The side of a bucket of the grid, in map pixels: a plot is some 25 metres
+// wide, so a bucket holds a handful of them.
+constexpr int kBucketSide = 32;
+
+// A house number as the table writes it: a number, a lower-case letter where a
+// plot was split along the street, "/" and a number where it was split behind.
+bool wellFormedNumber(const QString& number)
+{
+    static const QRegularExpression form(QStringLiteral("^[1-9][0-9]*([а-я]|/[1-9][0-9]*)?$"));
+    return form.match(number).hasMatch();
+}
+
+std::vector<QPoint> readOutline(const QString& field, const QString& name, int line)
+{
+    std::vector<QPoint> points;
+    for (const QString& point : field.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList xy = point.split(QLatin1Char(','));
+        if (xy.size() != 2)
+            throw AppError(QStringLiteral("%1, line %2: \"%3\" is not a point x,y").arg(name).arg(line).arg(point));
+        points.emplace_back(tsvInt(xy[0], name, line), tsvInt(xy[1], name, line));
+    }
+    if (points.size() < 3)
+        throw AppError(QStringLiteral("%1, line %2: an outline needs three points").arg(name).arg(line));
+    return points;
+}
+
+} // namespace
+
+HouseTable HouseTable::fromTsv(const QByteArray& utf8)
+{
+    const QString name = QStringLiteral("houses.tsv");
+    const TsvTable table = parseTsv(utf8, name, kHouseHeader);
+    HouseTable houses;
+    houses.m_houses.reserve(std::size_t(table.rows.size()));
+    int line = table.firstRowLine;
+    for (const QStringList& r : table.rows) {
+        House house;
+        house.street = tsvInt(r[0], name, line);
+        house.number = r[1];
+        house.front = QPoint(tsvInt(r[2], name, line), tsvInt(r[3], name, line));
+        house.outline = readOutline(r[4], name, line);
+        if (house.street < 1 || house.street > 1000)
+            throw AppError(QStringLiteral("%1, line %2: no street number %3").arg(name).arg(line).arg(house.street));
+        if (!wellFormedNumber(house.number))
+            throw AppError(QStringLiteral("%1, line %2: \"%3\" is not a house number").arg(name).arg(line).arg(house.number));
+        houses.m_houses.push_back(std::move(house));
+        ++line;
+    }
+    houses.index(table.firstRowLine);
+    return houses;
+}
+
+HouseTable HouseTable::load()
+{
+    return fromTsv(readFileBytes(QStringLiteral(":/data/town/houses.tsv")));
+}
+
+void HouseTable::index(int firstLine)
+{
+    int right = 0, bottom = 0;
+    for (const House& house : m_houses) {
+        int left = house.outline.front().x(), top = house.outline.front().y();
+        int r = left, b = top;
+        for (const QPoint& p : house.outline) {
+            left = std::min(left, p.x());
+            top = std::min(top, p.y());
+            r = std::max(r, p.x());
+            b = std::max(b, p.y());
+        }
+        // The pixels whose centres can lie inside: from the left corner's
+        // column up to the column before the right corner.
+        m_boxes.emplace_back(QPoint(left, top), QPoint(r - 1, b - 1));
+        right = std::max(right, r);
+        bottom = std::max(bottom, b);
+    }
+    m_columns = std::max(0, right) / kBucketSide + 1;
+    m_rows = std::max(0, bottom) / kBucketSide + 1;
+    const auto bucketsOf = [this](const QRect& box, auto&& each) {
+        const int c0 = std::max(0, box.left() / kBucketSide), c1 = std::max(0, box.right() / kBucketSide);
+        const int r0 = std::max(0, box.top() / kBucketSide), r1 = std::max(0, box.bottom() / kBucketSide);
+        for (int r = r0; r <= std::min(r1, m_rows - 1); ++r)
+            for (int c = c0; c <= std::min(c1, m_columns - 1); ++c)
+                each(std::size_t(r) * m_columns + c);
+    };
+    std::vector<std::uint32_t> counts(std::size_t(m_columns) * m_rows + 1, 0);
+    for (const QRect& box : m_boxes)
+        bucketsOf(box, [&](std::size_t b) { ++counts[b]; });
+    m_bucketStart.assign(counts.size(), 0);
+    for (std::size_t b = 1; b < counts.size(); ++b)
+        m_bucketStart[b] = m_bucketStart[b - 1] + counts[b - 1];
+    m_bucketHouses.assign(m_bucketStart.back(), 0);
+    std::vector<std::uint32_t> filled(m_bucketStart.begin(), m_bucketStart.end() - 1);
+    for (std::uint32_t i = 0; i < m_boxes.size(); ++i)
+        bucketsOf(m_boxes[i], [&](std::size_t b) { m_bucketHouses[filled[b]++] = i; });
+
+    for (std::uint32_t i = 0; i < m_houses.size(); ++i) {
+        const std::size_t street = std::size_t(m_houses[i].street);
+        if (m_numbers.size() <= street)
+            m_numbers.resize(street + 1);
+        if (m_numbers[street].contains(m_houses[i].number))
+            throw AppError(QStringLiteral("houses.tsv, line %1: street %2 has a house %3 already")
+                               .arg(firstLine + int(i)).arg(street).arg(m_houses[i].number));
+        m_numbers[street].insert(m_houses[i].number, i);
+    }
+}
+
+const House* HouseTable::find(int street, const QString& number) const
+{
+    if (street < 0 || std::size_t(street) >= m_numbers.size())
+        return nullptr;
+    const auto at = m_numbers[std::size_t(street)].constFind(number);
+    return at == m_numbers[std::size_t(street)].constEnd() ? nullptr : &m_houses[*at];
+}
+
+bool HouseTable::holds(const House& house, QPoint mapPixel) const
+{
+    // Crossings of a ray from the pixel's centre to the right (even-odd).
+    const double x = mapPixel.x() + 0.5, y = mapPixel.y() + 0.5;
+    bool inside = false;
+    const std::vector<QPoint>& p = house.outline;
+    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+        const double yi = p[i].y(), yj = p[j].y();
+        if ((yi > y) == (yj > y))
+            continue;
+        const double crossing = p[i].x() + (y - yi) * (p[j].x() - p[i].x()) / (yj - yi);
+        if (crossing > x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+const House* HouseTable::houseAt(QPoint mapPixel) const
+{
+    if (mapPixel.x() < 0 || mapPixel.y() < 0)
+        return nullptr;
+    const int c = mapPixel.x() / kBucketSide, r = mapPixel.y() / kBucketSide;
+    if (c >= m_columns || r >= m_rows)
+        return nullptr;
+    const std::size_t b = std::size_t(r) * m_columns + c;
+    for (std::uint32_t k = m_bucketStart[b]; k < m_bucketStart[b + 1]; ++k) {
+        const std::uint32_t i = m_bucketHouses[k];
+        if (m_boxes[i].contains(mapPixel) && holds(m_houses[i], mapPixel))
+            return &m_houses[i];
+    }
+    return nullptr;
+}
