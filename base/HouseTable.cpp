@@ -4,7 +4,6 @@
 #include "base/FileReading.h"
 #include "base/TsvTable.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -18,20 +17,53 @@ constexpr int kBucketSide = 32;
 
 // A house number as the table writes it: a number, a lower-case letter where a
 // plot was split along the street, "/" and a number where it was split behind.
-bool wellFormedNumber(const QString& number)
+bool wellFormedNumber(QStringView number)
 {
-    static const QRegularExpression form(QStringLiteral("^[1-9][0-9]*([а-я]|/[1-9][0-9]*)?$"));
-    return form.match(number).hasMatch();
+    const auto digits = [&](qsizetype from) {
+        qsizetype at = from;
+        while (at < number.size() && number[at] >= u'0' && number[at] <= u'9')
+            ++at;
+        return at > from && number[from] != u'0' ? at : -1;
+    };
+    const qsizetype whole = digits(0);
+    if (whole < 0 || whole == number.size())
+        return whole == number.size();
+    if (number[whole] == u'/')
+        return digits(whole + 1) == number.size();
+    return whole + 1 == number.size() && number[whole] >= u'а' && number[whole] <= u'я';
 }
 
-std::vector<QPoint> readOutline(const QString& field, const QString& name, int line)
+// A whole number of an outline's corner, read where it stands.
+int cornerNumber(QStringView text, const QString& name, int line)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        throw AppError(QStringLiteral("%1, line %2: \"%3\" is not a whole number").arg(name).arg(line).arg(text));
+    return value;
+}
+
+// The corners "x,y x,y ..." of an outline, read without splitting the field
+// into strings: the houses are read at start-up.
+std::vector<QPoint> readOutline(QStringView field, const QString& name, int line)
 {
     std::vector<QPoint> points;
-    for (const QString& point : field.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList xy = point.split(QLatin1Char(','));
-        if (xy.size() != 2)
+    points.reserve(4);
+    qsizetype at = 0;
+    while (at < field.size()) {
+        if (field[at] == u' ') {
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < field.size() && field[end] != u' ')
+            ++end;
+        const QStringView point = field.mid(at, end - at);
+        const qsizetype comma = point.indexOf(u',');
+        if (comma < 0 || point.indexOf(u',', comma + 1) >= 0)
             throw AppError(QStringLiteral("%1, line %2: \"%3\" is not a point x,y").arg(name).arg(line).arg(point));
-        points.emplace_back(tsvInt(xy[0], name, line), tsvInt(xy[1], name, line));
+        points.emplace_back(cornerNumber(point.left(comma), name, line), cornerNumber(point.mid(comma + 1), name, line));
+        at = end;
     }
     if (points.size() < 3)
         throw AppError(QStringLiteral("%1, line %2: an outline needs three points").arg(name).arg(line));
@@ -111,10 +143,20 @@ void HouseTable::index(int firstLine)
         const std::size_t street = std::size_t(m_houses[i].street);
         if (m_numbers.size() <= street)
             m_numbers.resize(street + 1);
-        if (m_numbers[street].contains(m_houses[i].number))
+        m_numbers[street].push_back(i);
+    }
+    for (std::vector<std::uint32_t>& rows : m_numbers) {
+        std::sort(rows.begin(), rows.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return m_houses[a].number < m_houses[b].number || (m_houses[a].number == m_houses[b].number && a < b);
+        });
+        const auto twice = std::adjacent_find(rows.begin(), rows.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return m_houses[a].number == m_houses[b].number;
+        });
+        if (twice != rows.end()) {
+            const House& house = m_houses[*(twice + 1)];
             throw AppError(QStringLiteral("houses.tsv, line %1: street %2 has a house %3 already")
-                               .arg(firstLine + int(i)).arg(street).arg(m_houses[i].number));
-        m_numbers[street].insert(m_houses[i].number, i);
+                               .arg(firstLine + int(*(twice + 1))).arg(house.street).arg(house.number));
+        }
     }
 }
 
@@ -122,8 +164,10 @@ const House* HouseTable::find(int street, const QString& number) const
 {
     if (street < 0 || std::size_t(street) >= m_numbers.size())
         return nullptr;
-    const auto at = m_numbers[std::size_t(street)].constFind(number);
-    return at == m_numbers[std::size_t(street)].constEnd() ? nullptr : &m_houses[*at];
+    const std::vector<std::uint32_t>& rows = m_numbers[std::size_t(street)];
+    const auto at = std::lower_bound(rows.begin(), rows.end(), number,
+                                     [this](std::uint32_t row, const QString& n) { return m_houses[row].number < n; });
+    return at != rows.end() && m_houses[*at].number == number ? &m_houses[*at] : nullptr;
 }
 
 bool HouseTable::holds(const House& house, QPoint mapPixel) const

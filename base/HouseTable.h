@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -23,9 +22,9 @@ struct House {
 // (tools/town): one row a house, in street number order.
 //
 // Both lookups answer from tables built once when the houses are read: a house
-// by street and number from a hash of each street's numbers, the house at a
-// map point from a grid of buckets laid over the map, each listing the few
-// plots that reach into it.
+// by street and number from each street's rows in the order of their numbers,
+// the house at a map point from a grid of buckets laid over the map, each
+// listing the few plots that reach into it.
 class HouseTable {
 public:
     // Knows no house.
@@ -51,8 +50,8 @@ private:
     bool holds(const House& house, QPoint mapPixel) const;
 
     std::vector<House> m_houses;
-    // Per street number, the index of each house number's row.
-    std::vector<QHash<QString, std::uint32_t>> m_numbers;
+    // Per street number, its houses' rows in the order of their numbers.
+    std::vector<std::vector<std::uint32_t>> m_numbers;
     // The box round each plot, tested before its outline.
     std::vector<QRect> m_boxes;
     // The grid: bucket b lists m_bucketHouses[m_bucketStart[b]] up to the
