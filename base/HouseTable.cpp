@@ -14,6 +14,11 @@ const QStringList kHouseHeader{"street", "number", "front_x", "front_y", "outlin
 // The side of a bucket of the grid, in map pixels: a plot is some 25 metres
 // wide, so a bucket holds a handful of them.
 constexpr int kBucketSide = 32;
+// The grid covers the map from its top-left corner this far (more than twice
+// the map's width); plots and points beyond it fall into its last buckets.
+constexpr int kGridReach = 8192;
+// No corner of a plot lies farther from the map than this.
+constexpr int kFarthestCorner = 100000;
 
 // A house number as the table writes it: a number, a lower-case letter where a
 // plot was split along the street, "/" and a number where it was split behind.
@@ -40,6 +45,8 @@ int cornerNumber(QStringView text, const QString& name, int line)
     const int value = text.toInt(&ok);
     if (!ok)
         throw AppError(QStringLiteral("%1, line %2: \"%3\" is not a whole number").arg(name).arg(line).arg(text));
+    if (value < -kFarthestCorner || value > kFarthestCorner)
+        throw AppError(QStringLiteral("%1, line %2: a corner at %3 lies far beyond the map").arg(name).arg(line).arg(value));
     return value;
 }
 
@@ -119,13 +126,13 @@ void HouseTable::index(int firstLine)
         right = std::max(right, r);
         bottom = std::max(bottom, b);
     }
-    m_columns = std::max(0, right) / kBucketSide + 1;
-    m_rows = std::max(0, bottom) / kBucketSide + 1;
+    m_columns = std::clamp(right, 0, kGridReach) / kBucketSide + 1;
+    m_rows = std::clamp(bottom, 0, kGridReach) / kBucketSide + 1;
     const auto bucketsOf = [this](const QRect& box, auto&& each) {
-        const int c0 = std::max(0, box.left() / kBucketSide), c1 = std::max(0, box.right() / kBucketSide);
-        const int r0 = std::max(0, box.top() / kBucketSide), r1 = std::max(0, box.bottom() / kBucketSide);
-        for (int r = r0; r <= std::min(r1, m_rows - 1); ++r)
-            for (int c = c0; c <= std::min(c1, m_columns - 1); ++c)
+        const int c0 = column(box.left()), c1 = column(box.right());
+        const int r0 = row(box.top()), r1 = row(box.bottom());
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
                 each(std::size_t(r) * m_columns + c);
     };
     std::vector<std::uint32_t> counts(std::size_t(m_columns) * m_rows + 1, 0);
@@ -170,6 +177,16 @@ const House* HouseTable::find(int street, const QString& number) const
     return at != rows.end() && m_houses[*at].number == number ? &m_houses[*at] : nullptr;
 }
 
+int HouseTable::column(int x) const
+{
+    return std::clamp(x / kBucketSide, 0, m_columns - 1);
+}
+
+int HouseTable::row(int y) const
+{
+    return std::clamp(y / kBucketSide, 0, m_rows - 1);
+}
+
 bool HouseTable::holds(const House& house, QPoint mapPixel) const
 {
     // Crossings of a ray from the pixel's centre to the right (even-odd).
@@ -191,10 +208,9 @@ const House* HouseTable::houseAt(QPoint mapPixel) const
 {
     if (mapPixel.x() < 0 || mapPixel.y() < 0)
         return nullptr;
-    const int c = mapPixel.x() / kBucketSide, r = mapPixel.y() / kBucketSide;
-    if (c >= m_columns || r >= m_rows)
+    if (m_columns == 0)
         return nullptr;
-    const std::size_t b = std::size_t(r) * m_columns + c;
+    const std::size_t b = std::size_t(row(mapPixel.y())) * m_columns + column(mapPixel.x());
     for (std::uint32_t k = m_bucketStart[b]; k < m_bucketStart[b + 1]; ++k) {
         const std::uint32_t i = m_bucketHouses[k];
         if (m_boxes[i].contains(mapPixel) && holds(m_houses[i], mapPixel))

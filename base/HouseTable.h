@@ -48,6 +48,9 @@ private:
     // (rows[0] of the table being on line firstLine).
     void index(int firstLine);
     bool holds(const House& house, QPoint mapPixel) const;
+    // The grid's column and row of a map position, those beyond it in its last.
+    int column(int x) const;
+    int row(int y) const;
 
     std::vector<House> m_houses;
     // Per street number, its houses' rows in the order of their numbers.

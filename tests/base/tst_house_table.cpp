@@ -11,14 +11,15 @@ namespace {
 const char* const kHeader = "street\tnumber\tfront_x\tfront_y\toutline\n";
 
 // Two plots side by side sharing an edge, a slanted one, a letter and a
-// fraction on another street.
+// fraction on another street, and a plot far to the right of the map.
 const char* const kHouses = "# a note\n"
                             "street\tnumber\tfront_x\tfront_y\toutline\n"
                             "2\t1\t100\t100\t90,100 110,100 110,80 90,80\n"
                             "2\t3\t120\t100\t110,100 130,100 130,80 110,80\n"
                             "2\t3а\t150\t103\t140,100 160,106 166,86 146,80\n"
                             "5\t1\t100\t200\t90,200 110,200 110,180 90,180\n"
-                            "5\t2/1\t100\t300\t90,300 110,300 110,280 90,280\n";
+                            "5\t2/1\t100\t300\t90,300 110,300 110,280 90,280\n"
+                            "9\t1\t9010\t100\t9000,100 9020,100 9020,80 9000,80\n";
 
 HouseTable houses()
 {
@@ -34,7 +35,7 @@ private slots:
     void readsEveryRow()
     {
         const HouseTable table = houses();
-        QCOMPARE(int(table.houses().size()), 5);
+        QCOMPARE(int(table.houses().size()), 6);
         const House& slanted = table.houses()[2];
         QCOMPARE(slanted.street, 2);
         QCOMPARE(slanted.number, QStringLiteral("3а"));
@@ -68,6 +69,10 @@ private slots:
                                      << "houses.tsv, line 2: an outline needs three points";
         QTest::newRow("corner not x,y") << header + "2\t1\t100\t100\t1;1 2,2 3,1\n"
                                         << "houses.tsv, line 2: \"1;1\" is not a point x,y";
+        QTest::newRow("corner with two commas") << header + "2\t1\t100\t100\t1,1,1 2,2 3,1\n"
+                                                << "houses.tsv, line 2: \"1,1,1\" is not a point x,y";
+        QTest::newRow("corner far beyond the map") << header + "2\t1\t100\t100\t1,1 2,2 300000,1\n"
+                                                   << "houses.tsv, line 2: a corner at 300000 lies far beyond the map";
         QTest::newRow("a number twice") << header + good + good
                                         << "houses.tsv, line 3: street 2 has a house 1 already";
         QTest::newRow("lines counted after notes") << "# one\n# two\n" + header + good + "2\t\t1\t1\t1,1 2,2 3,1\n"
@@ -132,6 +137,8 @@ private slots:
         QTest::newRow("between the streets") << QPoint(100, 150) << -1;
         QTest::newRow("left of the map") << QPoint(-5, 90) << -1;
         QTest::newRow("above the map") << QPoint(95, -1) << -1;
+        QTest::newRow("far to the right of the map") << QPoint(9010, 90) << 5;
+        QTest::newRow("beside it") << QPoint(9030, 90) << -1;
         QTest::newRow("far beyond every plot") << QPoint(100000, 100000) << -1;
     }
 
