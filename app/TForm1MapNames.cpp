@@ -28,7 +28,7 @@ void TForm1::connectGridDoubleClick()
 
 void TForm1::Image1DblClick(int street)
 {
-    const StreetRow* row = m_streets ? catalogueRow(m_streets->catalogue(), street) : nullptr;
+    const StreetRow* row = m_streets ? m_streets->catalogue().row(street) : nullptr;
     if (!row)
         return;
     // What "Найти" does for the street, then the search for the records on it.

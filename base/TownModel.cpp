@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 struct LayerSyntax {
@@ -161,4 +163,69 @@ TownModel parseTownModel(const QByteArray& utf8, const QString& name)
     TownModel model;
     appendItems(model, utf8, name);
     return model;
+}
+
+namespace {
+
+bool samePoint(ModelPoint a, ModelPoint b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+long long squaredDistance(ModelPoint a, ModelPoint b)
+{
+    const long long dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+void reverse(StreetLine& line)
+{
+    std::reverse(line.points.begin(), line.points.end());
+    std::reverse(line.widths.begin(), line.widths.end());
+}
+
+// Joins an item onto one end of the line where one of its ends meets it.
+bool join(StreetLine& line, const TownItem& item)
+{
+    StreetLine piece{item.points, std::vector<int>(item.points.size() - 1, item.width)};
+    for (int turn = 0; turn < 2; ++turn) {
+        if (samePoint(line.points.back(), piece.points.front())) {
+            line.points.insert(line.points.end(), piece.points.begin() + 1, piece.points.end());
+            line.widths.insert(line.widths.end(), piece.widths.begin(), piece.widths.end());
+            return true;
+        }
+        if (samePoint(piece.points.back(), line.points.front())) {
+            line.points.insert(line.points.begin(), piece.points.begin(), piece.points.end() - 1);
+            line.widths.insert(line.widths.begin(), piece.widths.begin(), piece.widths.end());
+            return true;
+        }
+        reverse(piece);
+    }
+    return false;
+}
+
+}  // namespace
+
+StreetLine streetLine(const TownModel& model, int street)
+{
+    std::vector<const TownItem*> items;
+    for (const TownItem& item : model.items)
+        if (item.layer == TownLayer::Street && item.streetId == street)
+            items.push_back(&item);
+    StreetLine line;
+    if (items.empty())
+        return line;
+    line.points = items.front()->points;
+    line.widths.assign(line.points.size() - 1, items.front()->width);
+    items.erase(items.begin());
+    while (!items.empty()) {
+        const auto joined = std::find_if(items.begin(), items.end(),
+                                         [&](const TownItem* item) { return join(line, *item); });
+        if (joined == items.end())
+            fail(items.front()->where, QStringLiteral("street %1 does not join its other pieces").arg(street));
+        items.erase(joined);
+    }
+    if (squaredDistance(line.points.back(), TownCentre) < squaredDistance(line.points.front(), TownCentre))
+        reverse(line);
+    return line;
 }

@@ -8,6 +8,13 @@
 
 #include <vector>
 
+// The plan's scale: one map pixel is one metre of the town.
+inline constexpr double MetresPerMapPixel = 1.0;
+
+// The square before the administration, the town's centre: a street's houses are
+// numbered from the end of its centre line nearer to this point.
+inline constexpr ModelPoint TownCentre{1800, 1710};
+
 // The town as the files under data/town describe it: the renderer of the town's
 // pictures draws it, and the map program reads its streets to name the street
 // under the mouse. Each item is one line:
@@ -42,6 +49,19 @@ struct TownModel {
 
     std::vector<const TownItem*> layer(TownLayer which) const;
 };
+
+// A street's centre line as one line from its start, the end nearer to
+// TownCentre: the street's items joined where one ends and the next begins.
+// widths[i] is the width of the corridor along points[i] to points[i + 1].
+struct StreetLine {
+    std::vector<ModelPoint> points;
+    std::vector<int> widths;
+};
+
+// The centre line of a numbered street; empty when the model has no item of
+// that number. Throws AppError when the street's items do not join into one
+// line.
+StreetLine streetLine(const TownModel& model, int street);
 
 // Reads the model files in the given order; throws AppError naming the file and
 // line of the first malformed item.

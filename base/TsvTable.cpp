@@ -17,14 +17,24 @@ QStringList splitLines(const QByteArray& utf8)
     return lines;
 }
 
-// The table of the lines after the header.
-TsvTable tableOf(const QStringList& lines, const QString& name)
+// The number of notes before the header.
+int notesBefore(const QStringList& lines)
+{
+    int notes = 0;
+    while (notes < lines.size() && lines[notes].startsWith(QLatin1Char('#')))
+        ++notes;
+    return notes;
+}
+
+// The table of the lines after the header, which is lines[headerAt].
+TsvTable tableOf(const QStringList& lines, int headerAt, const QString& name)
 {
     TsvTable table;
     table.name = name;
-    table.header = lines.first().split(QLatin1Char('\t'));
-    table.rows.reserve(lines.size() - 1);
-    for (int i = 1; i < lines.size(); ++i) {
+    table.header = lines[headerAt].split(QLatin1Char('\t'));
+    table.firstRowLine = headerAt + 2;
+    table.rows.reserve(lines.size() - headerAt - 1);
+    for (int i = headerAt + 1; i < lines.size(); ++i) {
         QStringList fields = lines[i].split(QLatin1Char('\t'));
         if (fields.size() != table.header.size())
             throw AppError(QStringLiteral("%1, line %2: %3 fields instead of %4")
@@ -47,17 +57,19 @@ int TsvTable::column(const QString& columnName) const
 TsvTable parseTsv(const QByteArray& utf8, const QString& name)
 {
     const QStringList lines = splitLines(utf8);
-    if (lines.isEmpty())
+    const int headerAt = notesBefore(lines);
+    if (headerAt == lines.size())
         throw AppError(QStringLiteral("%1: no header").arg(name));
-    return tableOf(lines, name);
+    return tableOf(lines, headerAt, name);
 }
 
 TsvTable parseTsv(const QByteArray& utf8, const QString& name, const QStringList& expectedHeader)
 {
     const QStringList lines = splitLines(utf8);
-    if (lines.isEmpty() || lines.first().split(QLatin1Char('\t')) != expectedHeader)
+    const int headerAt = notesBefore(lines);
+    if (headerAt == lines.size() || lines[headerAt].split(QLatin1Char('\t')) != expectedHeader)
         throw AppError(QStringLiteral("%1: unexpected header").arg(name));
-    return tableOf(lines, name);
+    return tableOf(lines, headerAt, name);
 }
 
 TsvTable readTsvFile(const QString& path)

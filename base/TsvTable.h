@@ -7,15 +7,18 @@
 
 // The tables that come with the program and the public sources the reference
 // data is converted from are UTF-8 text: a header row, then one row a line with
-// tab-separated fields, every row with as many fields as the header. A line
-// ended by "\r\n" reads as one ended by "\n", and empty lines at the end are
-// dropped. Fields are kept exactly as written, leading and trailing blanks
+// tab-separated fields, every row with as many fields as the header. Lines
+// before the header that begin with '#' are notes for whoever reads the file
+// (what made it, what its columns mean) and are skipped. A line ended by
+// "\r\n" reads as one ended by "\n", and empty lines at the end are dropped. Fields are kept exactly as written, leading and trailing blanks
 // included, since label texts depend on them.
 struct TsvTable {
     // What the table's errors call it: its file or resource.
     QString name;
     QStringList header;
     QList<QStringList> rows;
+    // The line number of rows[0] in the file, for messages about a row.
+    int firstRowLine = 2;
 
     // The position of a named column; AppError naming the table when it has none.
     int column(const QString& columnName) const;

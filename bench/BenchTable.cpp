@@ -163,6 +163,14 @@ void RoundCollector::ReportRuns(const std::vector<Run>& runs)
         if (run.run_type != Run::RT_Iteration)
             continue;
         const double ms = run.GetAdjustedRealTime();
+        const auto figure = std::find_if(figures().begin(), figures().end(),
+                                         [&](const Figure& f) { return f.name == name; });
+        if (figure != figures().end() && figure->timing.itemsPerIteration > 0) {
+            const double us = ms * 1000.0 / double(figure->timing.itemsPerIteration);
+            BenchTable::instance().record(name, us);
+            std::fprintf(stderr, "bench: %-44s %10.3f us an item\n", full.c_str(), us);
+            continue;
+        }
         BenchTable::instance().record(name, ms);
         std::fprintf(stderr, "bench: %-44s %10.3f ms\n", full.c_str(), ms);
     }

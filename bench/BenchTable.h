@@ -47,6 +47,10 @@ private:
 struct BenchTiming {
     int iterations = 0;
     double minSeconds = 0.05;
+    // Where an iteration does this many like operations, the figure is the
+    // time of one of them, in microseconds, instead of an iteration's in
+    // milliseconds.
+    long itemsPerIteration = 0;
 };
 
 // An in-process figure, measured under Google Benchmark once in every round;

@@ -11,6 +11,7 @@
 
 void registerMapBenchmarks();
 void registerNamesBenchmarks();
+void registerHousesBenchmarks();
 void registerReferenceBenchmarks();
 void registerDirectoryBenchmarks();
 void registerStartupRows();
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
 
     registerMapBenchmarks();
     registerNamesBenchmarks();
+    registerHousesBenchmarks();
     registerReferenceBenchmarks();
     registerDirectoryBenchmarks();
     registerStartupRows();

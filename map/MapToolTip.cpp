@@ -2,21 +2,12 @@
 
 #include "map/LandmarkTable.h"
 #include "map/StreetAtPoint.h"
-#include "map/StreetCatalogue.h"
+#include "base/StreetCatalogue.h"
 #include "map/StreetLabels.h"
 
 #include <QStringList>
 
 #include <limits>
-
-const StreetRow* catalogueRow(const StreetCatalogue& catalogue, int street)
-{
-    for (const StreetRow& row : catalogue.rows()) {
-        if (row.street == street)
-            return &row;
-    }
-    return nullptr;
-}
 
 QString labelKind(const QString& labelText)
 {
@@ -34,7 +25,7 @@ QString labelKind(const QString& labelText)
 
 QString streetCaption(int street, QPoint near, const StreetCatalogue& catalogue, const StreetLabelTable& labels)
 {
-    const StreetRow* row = catalogueRow(catalogue, street);
+    const StreetRow* row = catalogue.row(street);
     if (!row)
         return {};
     QString kind;

@@ -7,10 +7,6 @@ class LandmarkTable;
 class StreetAtPoint;
 class StreetCatalogue;
 class StreetLabelTable;
-struct StreetRow;
-
-// The catalogue's row of a street number, or null.
-const StreetRow* catalogueRow(const StreetCatalogue& catalogue, int street);
 
 // The kind word a label text begins with after its leading spaces: "ул.",
 // "пер." or "просп."; empty for a label without a kind (the highway, the

@@ -1,5 +1,6 @@
 #include "map/RotatedText.h"
 
+#include "base/LabelFace.h"
 #include "map/MapBitmap.h"
 
 #include <QFile>
@@ -16,31 +17,11 @@
 namespace {
 
 const QString kFaceResource = QStringLiteral(":/fonts/LiberationSerif-Regular.ttf");
-// The height of a label's whole character cell, in pixels.
-constexpr qreal kCellPixels = 14.0;
-// The em the Times New Roman cell of 14 pixels has, should the face's own
-// metrics be unreadable.
-constexpr qreal kFallbackEm = 12.64;
 // A pixel is the glyph's when the outline covers two fifths of it. The
 // thinnest strokes of the face are narrower than a pixel at this size and
 // fall across two: a rule of half a pixel would break them up, as a one-bit
 // rasterizer does without its dropout control.
 constexpr int kGlyphCover = 102;
-
-// The em, in pixels, at which the face's cell (its ascent plus its descent, as
-// its design gives them, internal leading included) is 14 pixels. The cell of
-// Liberation Serif is 2268 of its 2048 design units, so the em is about 12.64
-// pixels: a whole-pixel size would give a cell of 13.3 or of 14.4 pixels.
-qreal cellSizedEm(const QByteArray& face)
-{
-    const QRawFont probe(face, 100, QFont::PreferNoHinting);
-    if (!probe.isValid() || probe.unitsPerEm() <= 0)
-        return kFallbackEm;
-    // At one pixel a design unit the metrics are the design's, unrounded.
-    const QRawFont design(face, probe.unitsPerEm(), QFont::PreferNoHinting);
-    const qreal cellPerEm = (design.ascent() + design.descent()) / design.pixelSize();
-    return cellPerEm > 0 ? kCellPixels / cellPerEm : kFallbackEm;
-}
 
 // The outline with its curves made into short lines once, at the size it is
 // drawn at, rather than again for every label that uses the glyph.
@@ -87,8 +68,7 @@ QRawFont labelFace()
     // to a whole pixel.
     static const QRawFont face = [] {
         QFile file(kFaceResource);
-        const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        return QRawFont(data, cellSizedEm(data), QFont::PreferVerticalHinting);
+        return labelFaceFromFile(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     }();
     return face;
 }
@@ -102,7 +82,7 @@ TextMask rasterizeRotatedText(int x, int y, int angle, const QString& text)
     QTransform rotation;
     rotation.rotate(-angle);
     // The rotated cell, with a margin for glyph parts that reach outside it.
-    const QRect cell(-2, -2, qCeil(advance) + 4, qCeil(kCellPixels) + 4);
+    const QRect cell(-2, -2, qCeil(advance) + 4, qCeil(LabelCellPixels) + 4);
     const QRect box = rotation.mapRect(cell);
 
     TextMask mask;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/StreetCatalogue.h"
+#include "base/StreetCatalogue.h"
 #include "map/StreetLabels.h"
 
 class MapView;

@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// The town's tables as the checks read them: UTF-8 text, a header row, fields
-// separated by tabs and taken verbatim (label texts keep their spaces).
+// The town's tables as the checks read them: UTF-8 text, notes on lines that
+// begin with '#' before a header row, fields separated by tabs and taken
+// verbatim (label texts keep their spaces).
 struct TableRow {
     int line = 0;  // line number in the file, for messages
     QStringList fields;
@@ -45,8 +46,12 @@ inline Table readTable(const QString& path)
             table.error = path + QStringLiteral(": empty");
         return table;
     }
-    table.header = lines.first().split(QLatin1Char('\t'));
-    for (int i = 1; i < lines.size(); ++i)
+    // Notes before the header, for a person reading the file.
+    int header = 0;
+    while (header + 1 < lines.size() && lines[header].startsWith(QLatin1Char('#')))
+        ++header;
+    table.header = lines[header].split(QLatin1Char('\t'));
+    for (int i = header + 1; i < lines.size(); ++i)
         table.rows.append({i + 1, lines[i].split(QLatin1Char('\t'))});
     return table;
 }

@@ -1,9 +1,9 @@
 # Renders the town twice into two fresh folders and compares every picture
 # byte for byte: the same model must always give the same files.
-#   cmake -DRENDERER=... -DWORK=... -DMODEL="a;b;..." -P town_render_twice.cmake
+#   cmake -DRENDERER=... -DWORK=... -DARGUMENTS="--houses;...;model files" -P town_render_twice.cmake
 foreach(run first second)
   file(REMOVE_RECURSE ${WORK}/${run})
-  execute_process(COMMAND ${RENDERER} --out ${WORK}/${run} ${MODEL} RESULT_VARIABLE failed)
+  execute_process(COMMAND ${RENDERER} --out ${WORK}/${run} ${ARGUMENTS} RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "the ${run} rendering failed")
   endif()

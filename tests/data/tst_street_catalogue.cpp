@@ -32,6 +32,7 @@ private:
     QMap<int, QString> names;
     QMap<int, QPoint> anchors;
     QMap<int, QList<QPoint>> labelPoints;
+    QMap<int, QSet<QString>> labelKinds;
     QStringList streetList, comboList;
 
 private slots:
@@ -45,8 +46,13 @@ private slots:
         }
         const Table labels = readTable(dataPath("streets/labels.tsv"));
         QVERIFY2(labels.error.isEmpty(), qPrintable(labels.error));
-        for (const TableRow& row : labels.rows)
+        for (const TableRow& row : labels.rows) {
             labelPoints[row.number(0)].append(QPoint(row.number(1), row.number(2)));
+            const QString text = row.fields.value(4).trimmed();
+            for (const QString& kind : fromUtf8({"ул.", "пер.", "просп."}))
+                if (text.startsWith(kind + QLatin1Char(' ')))
+                    labelKinds[row.number(0)].insert(kind);
+        }
         QString error;
         streetList = readLines(dataPath("streets/street-list.txt"), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -56,11 +62,11 @@ private slots:
 
     void tableShape()
     {
-        QCOMPARE(catalogue.header, QStringList({"street", "name", "anchor_x", "anchor_y"}));
+        QCOMPARE(catalogue.header, QStringList({"street", "name", "anchor_x", "anchor_y", "kind"}));
         QCOMPARE(catalogue.rows.size(), 83);
         for (int i = 0; i < catalogue.rows.size(); ++i) {
             const TableRow& row = catalogue.rows[i];
-            QVERIFY2(row.fields.size() == 4, where(catalogue, row, QStringLiteral("four fields expected")));
+            QVERIFY2(row.fields.size() == 5, where(catalogue, row, QStringLiteral("five fields expected")));
             QVERIFY2(row.number(0) == i + 1, where(catalogue, row, QStringLiteral("not in StreetId order")));
         }
     }
@@ -121,6 +127,24 @@ private slots:
         if (!name.isNull())
             QCOMPARE(names.value(street), name);
         QTEST(anchors.value(street), "anchor");
+    }
+
+    // An address names a street with the catalogue's kind: the one its labels
+    // write before the name (Строителей, labelled both as an avenue and as a
+    // lane, is the avenue), none where the labels write none.
+    void kindsAreTheLabelsKinds()
+    {
+        for (const TableRow& row : catalogue.rows) {
+            const QString kind = row.fields.value(4);
+            const QSet<QString> kinds = labelKinds.value(row.number(0));
+            if (kinds.isEmpty())
+                QVERIFY2(kind.isEmpty(), where(catalogue, row, QStringLiteral("a kind its labels do not write")));
+            else if (kinds.size() == 1)
+                QVERIFY2(kinds.contains(kind), where(catalogue, row, QStringLiteral("not the kind of its labels")));
+            else
+                QVERIFY2(row.number(0) == 17 && kind == QStringLiteral("просп."),
+                         where(catalogue, row, QStringLiteral("labelled with two kinds")));
+        }
     }
 
     void anchorsReachTheirLimits()

@@ -88,14 +88,16 @@ private slots:
         }
     }
 
-    // White, black, orange blocks, blue water, green parks, a few RGB(0, 255, 128).
-    void mapUsesExactlySixColours()
+    // White, black, orange blocks, blue water, green parks, a few RGB(0, 255, 128),
+    // and the house numbers' RGB(255, 255, 64) on the blocks.
+    void mapUsesExactlySevenColours()
     {
         QMap<int, qint64> used;
         for (qsizetype i = PixelOffset; i < map.size(); ++i)
             ++used[quint8(map[i])];
-        QCOMPARE(QSet<int>(used.keyBegin(), used.keyEnd()), QSet<int>({0, 3, 28, 30, 241, 255}));
+        QCOMPARE(QSet<int>(used.keyBegin(), used.keyEnd()), QSet<int>({0, 3, 28, 30, 241, 253, 255}));
         QVERIFY2(used.value(30) < 2000, "RGB(0, 255, 128) is for a few pixels only");
+        QVERIFY2(used.value(253) < used.value(241) / 10, "house numbers are small figures on the blocks");
     }
 
     void labelsLieOnWhiteCorridors()

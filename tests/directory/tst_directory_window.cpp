@@ -13,7 +13,8 @@
 #include "base/RussianText.h"
 #include "base/TrimmedText.h"
 #include "map/MapView.h"
-#include "map/StreetCatalogue.h"
+#include "base/StreetCatalogue.h"
+#include "map/StreetLists.h"
 #include "map/StreetFinder.h"
 
 #include <QComboBox>

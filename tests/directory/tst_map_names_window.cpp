@@ -13,7 +13,7 @@
 #include "map/MapPointNames.h"
 #include "map/MapView.h"
 #include "map/StreetAtPoint.h"
-#include "map/StreetCatalogue.h"
+#include "base/StreetCatalogue.h"
 #include "map/StreetFinder.h"
 #include "map/WholeMapPoint.h"
 

@@ -1,14 +1,17 @@
 // The sample phone directory of the application folder and its generator
 // (tools/appdata): about 3,000 plausible records of the town with a fixed
-// seed, addresses on the town's streets in the add dialog's form, and large
+// seed, addresses at the town's houses in the add dialog's form, and large
 // directories for the benchmark.
 #include "DirectoryFixture.h"
 
 #include "directory/DirectoryStatement.h"
+#include "base/AddressReader.h"
+#include "base/HouseTable.h"
 #include "base/RussianText.h"
 #include "directory/StreetNameFromAddress.h"
 #include "base/TrimmedText.h"
-#include "map/StreetCatalogue.h"
+#include "base/StreetCatalogue.h"
+#include "map/StreetLists.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -28,6 +31,15 @@ QString generate(const QStringList& arguments)
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QString::fromLocal8Bit(process.readAllStandardError());
     return QString();
+}
+
+// The generator's inputs before the output file: the add dialog's streets, the
+// street catalogue and the houses.
+QStringList townFiles()
+{
+    return {QStringLiteral(TALV_SOURCE_DIR "/data/streets/combo-list.txt"),
+            QStringLiteral(TALV_SOURCE_DIR "/data/streets/catalogue.tsv"),
+            QStringLiteral(TALV_SOURCE_DIR "/data/town/houses.tsv")};
 }
 
 } // namespace
@@ -89,7 +101,7 @@ private slots:
             for (const QString& street : m_streets) {
                 if (r.adr == street || r.adr.startsWith(street + QLatin1Char(' '))) {
                     const QString rest = r.adr.mid(street.size());
-                    static const QRegularExpression form(QStringLiteral("^( [0-9]+[аб]?( кв [0-9]+)?)?$"));
+                    static const QRegularExpression form(QStringLiteral("^( [0-9]+([а-я]|/[0-9]+)?( кв [0-9]+)?)?$"));
                     matched = form.match(rest).hasMatch();
                     if (matched)
                         break;
@@ -105,6 +117,26 @@ private slots:
         QVERIFY(flats > 1000 && flats < 2500);
     }
 
+    // The map finds the house of every record: each address is read as a
+    // house of the town, and every record's house is the one its address
+    // spells, street and number.
+    void everyAddressNamesAHouse()
+    {
+        const StreetCatalogue catalogue = StreetCatalogue::load();
+        const HouseTable houses = HouseTable::load();
+        const AddressReader reader(catalogue, houses);
+        QSet<const House*> seen;
+        for (const Row& r : m_rows) {
+            const AddressReading reading = reader.read(r.adr);
+            QVERIFY2(reading.found == AddressFound::House, qPrintable(r.adr));
+            const QString spelled = reading.street->name + QLatin1Char(' ') + reading.house->number;
+            QVERIFY2(r.adr == spelled || r.adr.startsWith(spelled + QStringLiteral(" кв ")), qPrintable(r.adr));
+            seen.insert(reading.house);
+        }
+        // Spread over the town, not a few houses over and over.
+        QVERIFY2(seen.size() > 1500, qPrintable(QString::number(seen.size())));
+    }
+
     void shortComments()
     {
         int withComment = 0;
@@ -118,14 +150,15 @@ private slots:
     void sameSeedSameDirectory()
     {
         QTemporaryDir dir;
-        const QString streets = QStringLiteral(TALV_SOURCE_DIR "/data/streets/combo-list.txt");
         const QString a = dir.filePath(QStringLiteral("a.db"));
-        QCOMPARE(generate({QStringLiteral("--records"), QStringLiteral("3000"), QStringLiteral("--seed"),
-                           QStringLiteral("1997"), streets, a}),
+        QCOMPARE(generate(QStringList{QStringLiteral("--records"), QStringLiteral("3000"), QStringLiteral("--seed"),
+                                      QStringLiteral("1997")}
+                          + townFiles() + QStringList{a}),
                  QString());
         QCOMPARE(readDirectory(a), m_rows);
         const QString b = dir.filePath(QStringLiteral("b.db"));
-        QCOMPARE(generate({QStringLiteral("--seed"), QStringLiteral("7"), streets, b}), QString());
+        QCOMPARE(generate(QStringList{QStringLiteral("--seed"), QStringLiteral("7")} + townFiles() + QStringList{b}),
+                 QString());
         QVERIFY(readDirectory(b) != m_rows);
         QCOMPARE(int(readDirectory(b).size()), 3000);
     }
@@ -133,9 +166,10 @@ private slots:
     void largeDirectories()
     {
         QTemporaryDir dir;
-        const QString streets = QStringLiteral(TALV_SOURCE_DIR "/data/streets/combo-list.txt");
         const QString large = dir.filePath(QStringLiteral("large.db"));
-        QCOMPARE(generate({QStringLiteral("--records"), QStringLiteral("60000"), streets, large}), QString());
+        QCOMPARE(generate(QStringList{QStringLiteral("--records"), QStringLiteral("60000")} + townFiles()
+                          + QStringList{large}),
+                 QString());
         const QList<Row> rows = readDirectory(large);
         QCOMPARE(int(rows.size()), 60000);
         // More records than five-digit numbers of the town: numbers repeat there.
@@ -145,7 +179,6 @@ private slots:
     void indexInTheDirectorysOrder()
     {
         QTemporaryDir dir;
-        const QString streets = QStringLiteral(TALV_SOURCE_DIR "/data/streets/combo-list.txt");
         const auto indexes = [](const QString& path) {
             QStringList found;
             sqlite3* db = nullptr;
@@ -164,8 +197,11 @@ private slots:
         // A large directory: the same records, and the index.
         const QString plain = dir.filePath(QStringLiteral("plain.db"));
         const QString indexed = dir.filePath(QStringLiteral("indexed.db"));
-        QCOMPARE(generate({QStringLiteral("--records"), QStringLiteral("20000"), streets, plain}), QString());
-        QCOMPARE(generate({QStringLiteral("--records"), QStringLiteral("20000"), QStringLiteral("--index"), streets, indexed}),
+        QCOMPARE(generate(QStringList{QStringLiteral("--records"), QStringLiteral("20000")} + townFiles()
+                          + QStringList{plain}),
+                 QString());
+        QCOMPARE(generate(QStringList{QStringLiteral("--records"), QStringLiteral("20000"), QStringLiteral("--index")}
+                          + townFiles() + QStringList{indexed}),
                  QString());
         QCOMPARE(indexes(plain), QStringList());
         QCOMPARE(indexes(indexed), QStringList({"CREATE INDEX prdata_fio on prdata(fio collate russian)"}));
@@ -207,6 +243,11 @@ private slots:
     {
         QVERIFY(!generate({}).isEmpty());
         QVERIFY(!generate({QStringLiteral("--records"), QStringLiteral("x"), QStringLiteral("a"), QStringLiteral("b")}).isEmpty());
+        // The streets and the output alone, as before the town had houses.
+        QTemporaryDir dir;
+        QVERIFY(!generate({townFiles().first(), dir.filePath(QStringLiteral("c.db"))}).isEmpty());
+        // A houses table that is not one.
+        QVERIFY(!generate({townFiles()[0], townFiles()[1], townFiles()[0], dir.filePath(QStringLiteral("d.db"))}).isEmpty());
     }
 
 private:

@@ -1,7 +1,7 @@
 // The street name cut out of a record's address, and whether the
 // street catalogue has it.
 #include "directory/StreetNameFromAddress.h"
-#include "map/StreetCatalogue.h"
+#include "base/StreetCatalogue.h"
 
 #include <QtTest>
 

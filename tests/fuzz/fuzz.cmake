@@ -13,7 +13,8 @@ endforeach()
 set(TALV_FUZZ_TARGETS
   sheet_bmp jpeg map_bmp
   street_labels street_catalogue markers landmarks
-  postal_outline enterprise_outline)
+  postal_outline enterprise_outline
+  houses address_reader)
 foreach(target ${TALV_FUZZ_TARGETS})
   add_executable(fuzz_${target} ${CMAKE_CURRENT_LIST_DIR}/fuzz_${target}.cpp)
   target_compile_options(fuzz_${target} PRIVATE -fsanitize=fuzzer ${TALV_FUZZ_SANITIZERS})
@@ -25,3 +26,15 @@ endforeach()
 foreach(target postal_outline enterprise_outline)
   target_link_libraries(fuzz_${target} PRIVATE talv_reference)
 endforeach()
+# The houses table and the address reader live in the base layer, which the
+# tools share and which stays plain: their sources, and the table reader's,
+# are compiled into their targets, instrumented. The reader looks the streets
+# up in the catalogue embedded with the town's data.
+foreach(target houses address_reader)
+  target_sources(fuzz_${target} PRIVATE
+    ${CMAKE_SOURCE_DIR}/base/HouseTable.cpp ${CMAKE_SOURCE_DIR}/base/TsvTable.cpp)
+  target_link_libraries(fuzz_${target} PRIVATE talv_base)
+endforeach()
+target_sources(fuzz_address_reader PRIVATE
+  ${CMAKE_SOURCE_DIR}/base/AddressReader.cpp ${CMAKE_SOURCE_DIR}/base/StreetCatalogue.cpp)
+target_link_libraries(fuzz_address_reader PRIVATE talv_town_data)

@@ -1,4 +1,4 @@
-#include "map/StreetCatalogue.h"
+#include "base/StreetCatalogue.h"
 #include "tests/fuzz/FuzzLoader.h"
 
 #include <cstdlib>

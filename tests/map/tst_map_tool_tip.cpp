@@ -9,7 +9,7 @@
 #include "map/MapBitmap.h"
 #include "map/MapToolTip.h"
 #include "map/StreetAtPoint.h"
-#include "map/StreetCatalogue.h"
+#include "base/StreetCatalogue.h"
 #include "map/StreetLabels.h"
 #include "base/TownModel.h"
 #include "map/WholeMapPoint.h"

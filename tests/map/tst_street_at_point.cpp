@@ -8,7 +8,7 @@
 #include "base/TsvTable.h"
 #include "map/MapBitmap.h"
 #include "map/StreetAtPoint.h"
-#include "map/StreetCatalogue.h"
+#include "base/StreetCatalogue.h"
 #include "base/TownModel.h"
 
 #include <QFile>

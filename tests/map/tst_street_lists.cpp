@@ -1,4 +1,5 @@
-#include "map/StreetCatalogue.h"
+#include "base/StreetCatalogue.h"
+#include "map/StreetLists.h"
 
 #include <QtTest>
 

@@ -1,16 +1,19 @@
 // Writes a phone directory of the town of Тальвинск: the table
 // prdata(tel, fio, adr, kom), every field text, empty values as empty text.
 //
-//   make-phone-directory [--records N] [--seed S] [--index] STREETS.txt OUTPUT.db
+//   make-phone-directory [--records N] [--seed S] [--index] STREETS.txt CATALOGUE.tsv HOUSES.tsv OUTPUT.db
 //
 // STREETS.txt holds the street names of the add dialog's list, one a line
-// (data/streets/combo-list.txt). The records are plausible ones of the town:
-// people (Russian surnames with initials) and organisations, five-digit phone
-// numbers, addresses on the town's streets in the form the add dialog writes
-// ("Ленина 25", "Ленина 25 кв 3") and short comments. The same seed and count
-// give the same file on every machine: the random numbers are the program's own.
-// The application folder's sample has 3,000 records; --records 200000 makes a
-// large directory for the benchmark.
+// (data/streets/combo-list.txt); CATALOGUE.tsv and HOUSES.tsv are the street
+// catalogue and the town's houses (data/streets/catalogue.tsv,
+// data/town/houses.tsv). The records are plausible ones of the town: people
+// (Russian surnames with initials) and organisations, five-digit phone
+// numbers, addresses in the form the add dialog writes ("Ленина 25", "Ленина
+// 25 кв 3") and short comments. Every address is a house of the town on a
+// street of the add dialog's list, so that the map finds the house of every
+// record. The same seed and count give the same file on every machine: the
+// random numbers are the program's own. The application folder's sample has
+// 3,000 records; --records 200000 makes a large directory for the benchmark.
 //
 // --index adds the index prdata_fio on fio in the directory's own collation,
 // which a large directory needs: the navigator lists by name at start-up and
@@ -18,10 +21,15 @@
 // every record first. Only programs that know the collation can write to a
 // file with it (another SQLite tool refuses to, until it drops the index), so
 // the small sample goes without.
+#include "base/AppError.h"
+#include "base/FileReading.h"
+#include "base/HouseTable.h"
 #include "base/RussianText.h"
+#include "base/StreetCatalogue.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -196,15 +204,10 @@ struct Record {
 };
 
 // The address as the add dialog joins it: street, a blank and the house, then
-// " кв " and the flat for a block of flats.
-std::string address(Random& random, const std::vector<std::string>& streets, bool flats)
+// " кв " and the flat for a block of flats. The house is one of the town's.
+std::string address(Random& random, const std::vector<std::string>& houses, bool flats)
 {
-    std::string adr = random.pick(streets);
-    if (random.chance(2))
-        return adr; // the house was not given
-    adr += " " + std::to_string(random.between(1, random.chance(70) ? 60 : 140));
-    if (random.chance(6))
-        adr += random.chance(50) ? "а" : "б";
+    std::string adr = random.pick(houses);
     if (flats)
         adr += " кв " + std::to_string(random.between(1, 80));
     return adr;
@@ -230,7 +233,7 @@ private:
     std::set<int> m_used;
 };
 
-std::vector<Record> makeRecords(int count, std::uint64_t seed, const std::vector<std::string>& streets)
+std::vector<Record> makeRecords(int count, std::uint64_t seed, const std::vector<std::string>& houses)
 {
     Random random(seed);
     // A small directory has a number only once; a large one cannot.
@@ -241,7 +244,7 @@ std::vector<Record> makeRecords(int count, std::uint64_t seed, const std::vector
         if (random.chance(8)) {
             // An organisation with one to four numbers at one address.
             const Organisation& org = random.pick(kOrganisations);
-            const std::string adr = address(random, streets, false);
+            const std::string adr = address(random, houses, false);
             int numbers = 1;
             while (numbers < 4 && org.comments[numbers][0] != '\0' && random.chance(60))
                 ++numbers;
@@ -254,7 +257,7 @@ std::vector<Record> makeRecords(int count, std::uint64_t seed, const std::vector
         std::string fio = female ? femaleForm(surname) : surname;
         fio += std::string(" ") + random.pick(kFirstInitials) + "." + random.pick(kPatronymicInitials) + ".";
         const std::string kom = random.chance(22) ? random.pick(kPersonComments) : "";
-        records.push_back({phones.next(random), fio, address(random, streets, random.chance(55)), kom});
+        records.push_back({phones.next(random), fio, address(random, houses, random.chance(55)), kom});
     }
     return records;
 }
@@ -271,6 +274,25 @@ std::vector<std::string> readStreets(const char* path)
             streets.push_back(line);
     }
     return streets;
+}
+
+// The houses on the streets of the list, each as an address begins with it:
+// the street's name, a blank and the number ("Ленина 25").
+std::vector<std::string> readHouses(const std::vector<std::string>& streets, const char* cataloguePath,
+                                    const char* housesPath)
+{
+    const StreetCatalogue catalogue = StreetCatalogue::fromTsv(readFileBytes(QString::fromLocal8Bit(cataloguePath)));
+    const HouseTable table = HouseTable::fromTsv(readFileBytes(QString::fromLocal8Bit(housesPath)));
+    std::vector<std::string> houses;
+    for (const House& house : table.houses()) {
+        const StreetRow* street = catalogue.row(house.street);
+        if (!street)
+            continue;
+        const std::string name = street->name.toStdString();
+        if (std::find(streets.begin(), streets.end(), name) != streets.end())
+            houses.push_back(name + " " + house.number.toStdString());
+    }
+    return houses;
 }
 
 bool exec(sqlite3* db, const char* sql)
@@ -320,7 +342,8 @@ bool write(const char* path, const std::vector<Record>& records, bool index)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: make-phone-directory [--records N] [--seed S] [--index] STREETS.txt OUTPUT.db\n");
+    std::fprintf(stderr, "usage: make-phone-directory [--records N] [--seed S] [--index] STREETS.txt CATALOGUE.tsv "
+                         "HOUSES.tsv OUTPUT.db\n");
     return 2;
 }
 
@@ -351,12 +374,23 @@ int main(int argc, char** argv)
             paths.push_back(argv[i]);
         }
     }
-    if (paths.size() != 2 || count < 0 || count > 10000000)
+    if (paths.size() != 4 || count < 0 || count > 10000000)
         return usage();
     const std::vector<std::string> streets = readStreets(paths[0]);
     if (streets.empty()) {
         std::fprintf(stderr, "make-phone-directory: no street names in %s\n", paths[0]);
         return 1;
     }
-    return write(paths[1], makeRecords(count, seed, streets), index) ? 0 : 1;
+    std::vector<std::string> houses;
+    try {
+        houses = readHouses(streets, paths[1], paths[2]);
+    } catch (const AppError& error) {
+        std::fprintf(stderr, "make-phone-directory: %s\n", error.what());
+        return 1;
+    }
+    if (houses.empty()) {
+        std::fprintf(stderr, "make-phone-directory: no houses on the streets of %s\n", paths[0]);
+        return 1;
+    }
+    return write(paths[3], makeRecords(count, seed, houses), index) ? 0 : 1;
 }

@@ -8,13 +8,19 @@
 
 class IndexedCanvas;
 
-// Colours of the map palette (base/MapImageFormat.h); the map uses six of them.
+// Colours of the map palette (base/MapImageFormat.h); the map uses seven of them.
 namespace MapColour {
 inline constexpr std::uint8_t Black = 0;
 inline constexpr std::uint8_t Blue = 3;          // RGB(0, 0, 255): water
 inline constexpr std::uint8_t Green = 28;        // RGB(0, 255, 0): parks
 inline constexpr std::uint8_t SpringGreen = 30;  // RGB(0, 255, 128): fountains, pitches
 inline constexpr std::uint8_t Orange = 241;      // RGB(255, 128, 64): built-up blocks
+// RGB(255, 255, 64): house numbers. Its index has every bit of Orange's
+// (0b11111101 over 0b11110001), so where a number's pixel and a block's are
+// merged by AND the block's index comes out: the numbers leave no speck on the
+// whole-map picture. Of the entries that can say so it stands out most on
+// orange, being the lightest but white, which the streets use.
+inline constexpr std::uint8_t HouseNumber = 253;
 inline constexpr std::uint8_t White = 255;
 }
 

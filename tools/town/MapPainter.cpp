@@ -92,23 +92,38 @@ void drawTrack(IndexedCanvas& canvas, const TownItem& railway)
     }
 }
 
-}  // namespace
-
-IndexedCanvas paintTownMap(const TownModel& model)
+// The ground of the town: districts, parks and water, with the open ways
+// (squares, streets, the railway's right of way) painted white over them and
+// marked on a mask of their own.
+void paintGround(IndexedCanvas& canvas, IndexedCanvas& ways, const TownModel& model)
 {
-    IndexedCanvas canvas(MapWidth, MapHeight, MapColour::White);
     fillAreas(canvas, model, TownLayer::District, MapColour::Orange);
     fillAreas(canvas, model, TownLayer::Park, MapColour::Green);
     fillAreas(canvas, model, TownLayer::Water, MapColour::Blue);
     strokeLines(canvas, model, TownLayer::River, MapColour::Blue);
-    // Open ways are painted white on the map and marked on a mask of their own.
-    IndexedCanvas ways(MapWidth, MapHeight, 0);
     for (IndexedCanvas* target : {&canvas, &ways}) {
         const std::uint8_t colour = target == &canvas ? MapColour::White : 1;
         fillAreas(*target, model, TownLayer::Square, colour);
         strokeLines(*target, model, TownLayer::Street, colour);
         strokeLines(*target, model, TownLayer::Railway, colour);
     }
+}
+
+}  // namespace
+
+IndexedCanvas paintBlocks(const TownModel& model)
+{
+    IndexedCanvas canvas(MapWidth, MapHeight, MapColour::White);
+    IndexedCanvas ways(MapWidth, MapHeight, 0);
+    paintGround(canvas, ways, model);
+    return canvas;
+}
+
+IndexedCanvas paintTownMap(const TownModel& model)
+{
+    IndexedCanvas canvas(MapWidth, MapHeight, MapColour::White);
+    IndexedCanvas ways(MapWidth, MapHeight, 0);
+    paintGround(canvas, ways, model);
     fillAreas(canvas, model, TownLayer::Building, MapColour::Orange);
     fillAreas(ways, model, TownLayer::Building, 0);
     outlineAreas(canvas);

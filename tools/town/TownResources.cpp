@@ -13,7 +13,9 @@ QStringList townResourcePaths()
         QStringLiteral(":/data/streets/combo-list.txt"),
         QStringLiteral(":/data/landmarks/markers.tsv"),
         QStringLiteral(":/data/landmarks/landmarks.tsv"),
+        QStringLiteral(":/data/landmarks/landmark-houses.tsv"),
         QStringLiteral(":/data/town/streets.txt"),
         QStringLiteral(":/data/town/buildings.txt"),
+        QStringLiteral(":/data/town/houses.tsv"),
     };
 }
