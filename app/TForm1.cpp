@@ -1,5 +1,7 @@
 #include "app/TForm1.h"
 
+#include "base/AddressReader.h"
+#include "base/HouseTable.h"
 #include "base/FormFont.h"
 #include "base/AppPaths.h"
 #include "app/FocusReturn.h"

@@ -25,6 +25,8 @@ class MapView;
 class PlanControl;
 class StreetFinder;
 class StreetListBox;
+class AddressReader;
+class HouseTable;
 class LandmarkTable;
 class TAboutBox;
 class TForm2;
@@ -226,6 +228,10 @@ private:
     void connectGridDoubleClick();
 
     MapPointNames* m_mapNames = nullptr;
+    // The town's houses and the reader of the records' addresses, made with
+    // the names under the mouse; the reader reads the finder's catalogue.
+    std::unique_ptr<HouseTable> m_houses;
+    std::unique_ptr<AddressReader> m_addresses;
 
     // --- Keys and names for a screen reader (TForm1Keys.cpp) ----------------
     // Lets a screen reader meet this window as a window (before it is asked

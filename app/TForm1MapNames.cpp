@@ -1,7 +1,10 @@
 #include "app/TForm1.h"
 
-#include "directory/TForm2.h"
+#include "base/AddressReader.h"
 #include "base/HandlerBoundary.h"
+#include "base/HouseTable.h"
+#include "directory/DirectoryView.h"
+#include "directory/TForm2.h"
 #include "map/MapPointNames.h"
 #include "map/MapToolTip.h"
 #include "map/MapView.h"
@@ -15,8 +18,10 @@
 void TForm1::createMapNames()
 {
     const MapBitmap& map = m_mapView->mapBitmap();
+    m_houses = std::make_unique<HouseTable>(HouseTable::load());
+    m_addresses = std::make_unique<AddressReader>(m_streets->catalogue(), *m_houses);
     m_mapNames = new MapPointNames(*Image1, *m_mapView, StreetAtPoint::load(QSize(map.width(), map.height())),
-                                   m_streets->catalogue(), m_streets->labels(),
+                                   m_streets->catalogue(), m_streets->labels(), *m_houses,
                                    [this] { return m_landmarks.get(); }, this);
     connect(m_mapNames, &MapPointNames::streetDoubleClicked, this, handler(this, &TForm1::Image1DblClick));
 }
@@ -44,5 +49,16 @@ void TForm1::DBGrid1DblClick(const QModelIndex& row)
     if (!row.isValid())
         return;
     DBGrid1->setCurrentIndex(row);
-    SpeedButton2Click();
+    const AddressReading reading = m_addresses ? m_addresses->read(m_directory->currentRecord().adr)
+                                               : AddressReading();
+    if (reading.found == AddressFound::Nothing) {
+        // What "Поиск на карте" does for the row, its message included.
+        SpeedButton2Click();
+        return;
+    }
+    // The record's street in red, and its house marked in the middle of the view.
+    m_mapView->setDetailMode(true);
+    GoToStreet(reading.street->name);
+    if (reading.house)
+        m_mapView->markHouse(plotCentre(*reading.house));
 }

@@ -218,3 +218,17 @@ const House* HouseTable::houseAt(QPoint mapPixel) const
     }
     return nullptr;
 }
+
+QPoint plotCentre(const House& house)
+{
+    if (house.outline.empty())
+        return house.front;
+    qint64 x = 0;
+    qint64 y = 0;
+    for (const QPoint& corner : house.outline) {
+        x += corner.x();
+        y += corner.y();
+    }
+    const qint64 n = qint64(house.outline.size());
+    return QPoint(int(x / n), int(y / n));
+}

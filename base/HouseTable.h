@@ -18,6 +18,10 @@ struct House {
     std::vector<QPoint> outline;
 };
 
+// The middle of a house's plot (the mean of its outline's corners; the plots
+// are convex), where the map marks the house; its front where it has no outline.
+QPoint plotCentre(const House& house);
+
 // The houses of data/town/houses.tsv, which the town's houses generator writes
 // (tools/town): one row a house, in street number order.
 //

@@ -13,13 +13,15 @@
 
 MapPointNames::MapPointNames(MapControl& control, const MapView& view, StreetAtPoint streets,
                              const StreetCatalogue& catalogue, const StreetLabelTable& labels,
-                             std::function<const LandmarkTable*()> landmarks, QObject* parent)
+                             const HouseTable& houses, std::function<const LandmarkTable*()> landmarks,
+                             QObject* parent)
     : QObject(parent)
     , m_control(control)
     , m_view(view)
     , m_streets(std::move(streets))
     , m_catalogue(catalogue)
     , m_labels(labels)
+    , m_houses(houses)
     , m_landmarks(std::move(landmarks))
 {
     m_control.installEventFilter(this);
@@ -57,7 +59,7 @@ QString MapPointNames::toolTipAt(QPoint at) const
         return {};
     const LandmarkTable* landmarks = m_landmarks ? m_landmarks() : nullptr;
     const bool fullScale = m_view.showsPiece() && at.x() < m_view.viewportSize().width();
-    const MapToolTipTables tables{m_streets, m_catalogue, m_labels, landmarks ? *landmarks : m_noLandmarks};
+    const MapToolTipTables tables{m_streets, m_catalogue, m_labels, landmarks ? *landmarks : m_noLandmarks, m_houses};
     return mapToolTipAt(*point, fullScale, tables);
 }
 

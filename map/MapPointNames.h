@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class HouseTable;
 class MapControl;
 class MapView;
 class StreetCatalogue;
@@ -31,8 +32,8 @@ public:
     // streets at start-up; null while there is none. Made after the main
     // window has connected its handler of the control's releases.
     MapPointNames(MapControl& control, const MapView& view, StreetAtPoint streets, const StreetCatalogue& catalogue,
-                  const StreetLabelTable& labels, std::function<const LandmarkTable*()> landmarks,
-                  QObject* parent = nullptr);
+                  const StreetLabelTable& labels, const HouseTable& houses,
+                  std::function<const LandmarkTable*()> landmarks, QObject* parent = nullptr);
 
     // The map pixel shown at a point of the control: the full-scale piece's
     // pixel, or the one the whole-map picture reduces there; none outside the
@@ -56,6 +57,7 @@ private:
     StreetAtPoint m_streets;
     const StreetCatalogue& m_catalogue;
     const StreetLabelTable& m_labels;
+    const HouseTable& m_houses;
     std::function<const LandmarkTable*()> m_landmarks;
     const LandmarkTable m_noLandmarks;
     // The street of a double click whose release has not come yet.

@@ -1,8 +1,10 @@
 #include "map/MapToolTip.h"
 
+#include "base/HouseAddress.h"
+#include "base/HouseTable.h"
+#include "base/StreetCatalogue.h"
 #include "map/LandmarkTable.h"
 #include "map/StreetAtPoint.h"
-#include "base/StreetCatalogue.h"
 #include "map/StreetLabels.h"
 
 #include <QStringList>
@@ -60,6 +62,14 @@ QString mapToolTipAt(QPoint mapPoint, bool fullScale, const MapToolTipTables& ta
         if (!landmarks.isEmpty())
             return landmarks;
     }
+    // The street first: at a slanted corner a plot's outline may reach a
+    // pixel into the crossing street.
     const int street = tables.streets.streetAt(mapPoint);
-    return street == 0 ? QString() : streetCaption(street, mapPoint, tables.catalogue, tables.labels);
+    if (street != 0)
+        return streetCaption(street, mapPoint, tables.catalogue, tables.labels);
+    if (fullScale) {
+        if (const House* house = tables.houses.houseAt(mapPoint))
+            return houseAddress(*house, tables.catalogue);
+    }
+    return QString();
 }

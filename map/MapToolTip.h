@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 
+class HouseTable;
 class LandmarkTable;
 class StreetAtPoint;
 class StreetCatalogue;
@@ -33,10 +34,13 @@ struct MapToolTipTables {
     const StreetCatalogue& catalogue;
     const StreetLabelTable& labels;
     const LandmarkTable& landmarks;
+    const HouseTable& houses;
 };
 
 // The text of the map's tool tip at a map point. In the full-scale view a point
 // in a landmark's hot spot gives the landmark's caption (its marker is what lies
-// there, and a right click opens its photo); any other point gives the street
-// under it. Empty over a block, a park, water, open ground or beyond the map.
+// there, and a right click opens its photo), a point of a house's plot its
+// address ("ул. Ленина, 38"); any other point gives the street under it, in
+// either view. Empty over a block between the houses or in the whole-map view,
+// a park, water, open ground or beyond the map.
 QString mapToolTipAt(QPoint mapPoint, bool fullScale, const MapToolTipTables& tables);

@@ -225,6 +225,37 @@ private slots:
         QCOMPARE(column(1).size(), kTown.size());
     }
 
+    // A record whose address is a house of the town: its street in red, the
+    // view centred on the middle of the house's plot and the house marked.
+    void doubleClickOnARowMarksItsHouse_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("house");
+        QTest::newRow("Ленина 25 кв 3") << "Иванов И.И." << QPoint(1545, 1733);
+        QTest::newRow("ул. Ленина 5") << "Елкин А.А." << QPoint(1149, 1775);
+    }
+    void doubleClickOnARowMarksItsHouse()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, house);
+        m_main->mapView().ShowWholeMap();
+        QTableView& grid = m_view->grid();
+        const int row = int(column(1).indexOf(name));
+        QVERIFY(row >= 0);
+        const QModelIndex cell = m_view->model().index(row, 2);
+        grid.scrollTo(cell);
+        doubleClick(grid.viewport(), grid.visualRect(cell).center());
+        MapView& view = m_main->mapView();
+        QVERIFY(view.detailMode());
+        QCOMPARE(m_main->streetFinder()->highlightedStreet(), 2);
+        QCOMPARE(view.houseMark(), std::optional<QPoint>(house));
+        QCOMPARE(view.viewOrigin(), house - QPoint(399, 259));
+        QCOMPARE(view.presentedOrigin(), view.viewOrigin());
+        // "Всю карту в окно" takes the mark away.
+        view.ShowWholeMap();
+        QCOMPARE(view.houseMark(), std::nullopt);
+    }
+
 private:
     static void bothViews()
     {

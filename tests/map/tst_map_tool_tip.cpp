@@ -7,6 +7,7 @@
 #include "map/AndStretch.h"
 #include "map/LandmarkTable.h"
 #include "map/MapBitmap.h"
+#include "base/HouseTable.h"
 #include "map/MapToolTip.h"
 #include "map/StreetAtPoint.h"
 #include "base/StreetCatalogue.h"
@@ -31,6 +32,7 @@ private:
     StreetCatalogue m_catalogue;
     StreetLabelTable m_labels;
     LandmarkTable m_landmarks;
+    HouseTable m_houses;
     StreetAtPoint m_streets;
 
     QString captionOf(const QString& code) const
@@ -47,6 +49,7 @@ private slots:
         m_catalogue = StreetCatalogue::load();
         m_labels = StreetLabelTable::load();
         m_landmarks = LandmarkTable::load();
+        m_houses = HouseTable::load();
         m_streets = StreetAtPoint::load(kMapSize);
     }
 
@@ -124,9 +127,14 @@ private slots:
             QTest::addRow("%s: street", view) << QPoint(1300, 1793) << fullScale << "ул. Ленина";
             QTest::addRow("%s: lane", view) << QPoint(1950, 1300) << fullScale << "пер. 50 лет Октября";
             QTest::addRow("%s: highway", view) << QPoint(865, 700) << fullScale << "Буденовское шоссе";
-            QTest::addRow("%s: block", view) << QPoint(1250, 1700) << fullScale << "";
+            QTest::addRow("%s: inside a block, behind the plots", view) << QPoint(1250, 1700) << fullScale << "";
             QTest::addRow("%s: beyond the map", view) << QPoint(3684, 1014) << fullScale << "";
         }
+        // A house's plot: its address at full scale, nothing in the whole map.
+        QTest::newRow("full scale: a house") << QPoint(1688, 1787) << true << "ул. Ленина, 38";
+        QTest::newRow("full scale: a house with a letter") << QPoint(2731, 704) << true << "ул. Красная, 116а";
+        QTest::newRow("full scale: the house behind") << QPoint(1152, 1075) << true << "ул. Советская, 11/2";
+        QTest::newRow("whole map: a house") << QPoint(1688, 1787) << false << "";
         const QString culture = captionOf(QStringLiteral("04"));
         QTest::newRow("hot spot's top-left corner") << QPoint(1870, 1456) << true << culture;
         QTest::newRow("hot spot's top-right corner") << QPoint(1913, 1456) << true << culture;
@@ -144,7 +152,7 @@ private slots:
     {
         QFETCH(QPoint, point);
         QFETCH(bool, fullScale);
-        const MapToolTipTables tables{m_streets, m_catalogue, m_labels, m_landmarks};
+        const MapToolTipTables tables{m_streets, m_catalogue, m_labels, m_landmarks, m_houses};
         QTEST(mapToolTipAt(point, fullScale, tables), "text");
     }
 
