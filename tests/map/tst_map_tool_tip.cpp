@@ -140,7 +140,8 @@ private slots:
         QTest::newRow("hot spot's top-right corner") << QPoint(1913, 1456) << true << culture;
         QTest::newRow("hot spot's bottom-left corner") << QPoint(1870, 1499) << true << culture;
         QTest::newRow("hot spot's bottom-right corner") << QPoint(1913, 1499) << true << culture;
-        QTest::newRow("left of the hot spot") << QPoint(1869, 1470) << true << "";
+        // Left of it stands a house: no longer the landmark, the house.
+        QTest::newRow("left of the hot spot") << QPoint(1869, 1470) << true << "пер. Чкалова, 10";
         QTest::newRow("above the hot spot") << QPoint(1890, 1455) << true << "";
         QTest::newRow("right of the hot spot") << QPoint(1914, 1470) << true << "";
         QTest::newRow("below the hot spot") << QPoint(1890, 1500) << true << "";
