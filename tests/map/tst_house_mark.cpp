@@ -53,7 +53,7 @@ private slots:
         // the map's own colour.
         const QImage shown = m_control->grab().toImage();
         const QPoint tip = house - origin;
-        QCOMPARE(shown.pixelColor(tip + QPoint(0, -23)), QColor(0, 0, 160));
+        QCOMPARE(shown.pixelColor(tip + QPoint(0, -32)), QColor(0, 0, 160));
         QCOMPARE(shown.pixelColor(tip + QPoint(30, 0)), QColor(255, 128, 64));
         QVERIFY(pixelsOf(m_view->mapBitmap()) == m_pixels);
     }
@@ -80,7 +80,7 @@ private slots:
         if (then == 1) {
             // The start view of "Увеличение" holds the old house's point: no pin there.
             const QImage shown = m_control->grab().toImage();
-            QCOMPARE(shown.pixelColor(house - m_view->presentedOrigin() + QPoint(0, -23)),
+            QCOMPARE(shown.pixelColor(house - m_view->presentedOrigin() + QPoint(0, -32)),
                      QColor(255, 128, 64));
         }
     }
