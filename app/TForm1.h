@@ -228,8 +228,11 @@ private:
     void connectGridDoubleClick();
 
     MapPointNames* m_mapNames = nullptr;
-    // The town's houses and the reader of the records' addresses, made with
-    // the names under the mouse; the reader reads the finder's catalogue.
+    // The town's houses and the reader of the records' addresses, read when
+    // first asked for (a tool tip, a double click), not at start-up; the
+    // reader reads the finder's catalogue.
+    const HouseTable& houses();
+    const AddressReader& addresses();
     std::unique_ptr<HouseTable> m_houses;
     std::unique_ptr<AddressReader> m_addresses;
 

@@ -18,12 +18,25 @@
 void TForm1::createMapNames()
 {
     const MapBitmap& map = m_mapView->mapBitmap();
-    m_houses = std::make_unique<HouseTable>(HouseTable::load());
-    m_addresses = std::make_unique<AddressReader>(m_streets->catalogue(), *m_houses);
     m_mapNames = new MapPointNames(*Image1, *m_mapView, StreetAtPoint::load(QSize(map.width(), map.height())),
-                                   m_streets->catalogue(), m_streets->labels(), *m_houses,
+                                   m_streets->catalogue(), m_streets->labels(),
+                                   [this]() -> const HouseTable& { return houses(); },
                                    [this] { return m_landmarks.get(); }, this);
     connect(m_mapNames, &MapPointNames::streetDoubleClicked, this, handler(this, &TForm1::Image1DblClick));
+}
+
+const HouseTable& TForm1::houses()
+{
+    if (!m_houses)
+        m_houses = std::make_unique<HouseTable>(HouseTable::load());
+    return *m_houses;
+}
+
+const AddressReader& TForm1::addresses()
+{
+    if (!m_addresses)
+        m_addresses = std::make_unique<AddressReader>(m_streets->catalogue(), houses());
+    return *m_addresses;
 }
 
 void TForm1::connectGridDoubleClick()
@@ -49,8 +62,7 @@ void TForm1::DBGrid1DblClick(const QModelIndex& row)
     if (!row.isValid())
         return;
     DBGrid1->setCurrentIndex(row);
-    const AddressReading reading = m_addresses ? m_addresses->read(m_directory->currentRecord().adr)
-                                               : AddressReading();
+    const AddressReading reading = m_streets ? addresses().read(m_directory->currentRecord().adr) : AddressReading();
     if (reading.found == AddressFound::Nothing) {
         // What "Поиск на карте" does for the row, its message included.
         SpeedButton2Click();

@@ -13,7 +13,7 @@
 
 MapPointNames::MapPointNames(MapControl& control, const MapView& view, StreetAtPoint streets,
                              const StreetCatalogue& catalogue, const StreetLabelTable& labels,
-                             const HouseTable& houses, std::function<const LandmarkTable*()> landmarks,
+                             std::function<const HouseTable&()> houses, std::function<const LandmarkTable*()> landmarks,
                              QObject* parent)
     : QObject(parent)
     , m_control(control)
@@ -21,7 +21,7 @@ MapPointNames::MapPointNames(MapControl& control, const MapView& view, StreetAtP
     , m_streets(std::move(streets))
     , m_catalogue(catalogue)
     , m_labels(labels)
-    , m_houses(houses)
+    , m_houses(std::move(houses))
     , m_landmarks(std::move(landmarks))
 {
     m_control.installEventFilter(this);
@@ -59,7 +59,8 @@ QString MapPointNames::toolTipAt(QPoint at) const
         return {};
     const LandmarkTable* landmarks = m_landmarks ? m_landmarks() : nullptr;
     const bool fullScale = m_view.showsPiece() && at.x() < m_view.viewportSize().width();
-    const MapToolTipTables tables{m_streets, m_catalogue, m_labels, landmarks ? *landmarks : m_noLandmarks, m_houses};
+    const MapToolTipTables tables{m_streets, m_catalogue, m_labels, landmarks ? *landmarks : m_noLandmarks,
+                                  m_houses()};
     return mapToolTipAt(*point, fullScale, tables);
 }
 

@@ -29,10 +29,11 @@ class MapPointNames : public QObject {
     Q_OBJECT
 public:
     // The landmarks come from a function, as the table is read after the
-    // streets at start-up; null while there is none. Made after the main
+    // streets at start-up; null while there is none. So do the houses, read
+    // when they are first asked for. Made after the main
     // window has connected its handler of the control's releases.
     MapPointNames(MapControl& control, const MapView& view, StreetAtPoint streets, const StreetCatalogue& catalogue,
-                  const StreetLabelTable& labels, const HouseTable& houses,
+                  const StreetLabelTable& labels, std::function<const HouseTable&()> houses,
                   std::function<const LandmarkTable*()> landmarks, QObject* parent = nullptr);
 
     // The map pixel shown at a point of the control: the full-scale piece's
@@ -57,7 +58,7 @@ private:
     StreetAtPoint m_streets;
     const StreetCatalogue& m_catalogue;
     const StreetLabelTable& m_labels;
-    const HouseTable& m_houses;
+    std::function<const HouseTable&()> m_houses;
     std::function<const LandmarkTable*()> m_landmarks;
     const LandmarkTable m_noLandmarks;
     // The street of a double click whose release has not come yet.
