@@ -11,14 +11,11 @@ const QStringList kCatalogueHeader{"street", "name", "anchor_x", "anchor_y", "ki
 
 StreetCatalogue StreetCatalogue::fromTsv(const QByteArray& utf8)
 {
-    const QString name = QStringLiteral("catalogue.tsv");
-    const TsvTable table = parseTsv(utf8, name, kCatalogueHeader);
+    const TsvTable table = parseTsv(utf8, QStringLiteral("catalogue.tsv"), kCatalogueHeader);
     StreetCatalogue catalogue;
-    int line = 2;
-    for (const QStringList& r : table.rows) {
-        catalogue.m_rows.push_back({tsvInt(r[0], name, line), r[1],
-                                    QPoint(tsvInt(r[2], name, line), tsvInt(r[3], name, line)), r[4]});
-        ++line;
+    for (qsizetype i = 0; i < table.rows.size(); ++i) {
+        const QStringList& r = table.rows[i];
+        catalogue.m_rows.push_back({table.integer(i, 0), r[1], QPoint(table.integer(i, 2), table.integer(i, 3)), r[4]});
     }
     return catalogue;
 }

@@ -90,3 +90,8 @@ int tsvInt(const QString& field, const QString& name, int line)
         throw AppError(QStringLiteral("%1, line %2: \"%3\" is not a whole number").arg(name).arg(line).arg(field));
     return value;
 }
+
+int TsvTable::integer(qsizetype row, int field) const
+{
+    return tsvInt(rows[row][field], name, lineOf(row));
+}

@@ -24,6 +24,10 @@ struct TsvTable {
     int column(const QString& columnName) const;
     // The field of a row in a named column.
     const QString& value(qsizetype row, const QString& columnName) const { return rows[row][column(columnName)]; }
+    // The line of a row in the file, for messages about it.
+    int lineOf(qsizetype row) const { return firstRowLine + int(row); }
+    // A whole number field of a row; throws AppError naming the table and the row's line.
+    int integer(qsizetype row, int field) const;
 };
 
 // Parses a table named `name` (for its errors); throws AppError naming the

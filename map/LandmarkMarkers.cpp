@@ -26,20 +26,18 @@ QRect spriteRect(QChar letter)
 
 MarkerTable MarkerTable::fromTsv(const QByteArray& utf8)
 {
-    const QString name = QStringLiteral("markers.tsv");
-    const TsvTable tsv = parseTsv(utf8, name, kMarkerHeader);
+    const TsvTable tsv = parseTsv(utf8, QStringLiteral("markers.tsv"), kMarkerHeader);
     MarkerTable table;
-    int line = 2;
-    for (const QStringList& r : tsv.rows) {
+    for (qsizetype i = 0; i < tsv.rows.size(); ++i) {
+        const QStringList& r = tsv.rows[i];
         const QRect sprite = r[1].size() == 1 ? spriteRect(r[1][0]) : QRect();
         if (sprite.isNull())
-            throw AppError(QStringLiteral("%1, line %2: unknown sprite \"%3\"").arg(name).arg(line).arg(r[1]));
-        const QPoint topLeft(tsvInt(r[2], name, line), tsvInt(r[3], name, line));
-        const QPoint bottomRight(tsvInt(r[4], name, line), tsvInt(r[5], name, line));
+            throw AppError(QStringLiteral("%1, line %2: unknown sprite \"%3\"").arg(tsv.name).arg(tsv.lineOf(i)).arg(r[1]));
+        const QPoint topLeft(tsv.integer(i, 2), tsv.integer(i, 3));
+        const QPoint bottomRight(tsv.integer(i, 4), tsv.integer(i, 5));
         if (bottomRight.x() <= topLeft.x() || bottomRight.y() <= topLeft.y())
-            throw AppError(QStringLiteral("%1, line %2: empty destination").arg(name).arg(line));
+            throw AppError(QStringLiteral("%1, line %2: empty destination").arg(tsv.name).arg(tsv.lineOf(i)));
         table.m_markers.push_back({r[0], sprite, QRect(topLeft, bottomRight - QPoint(1, 1))});
-        ++line;
     }
     return table;
 }

@@ -10,14 +10,11 @@ const QStringList kLandmarkHeader{"code", "first_col", "last_col", "first_row", 
 
 LandmarkTable LandmarkTable::fromTsv(const QByteArray& utf8)
 {
-    const QString name = QStringLiteral("landmarks.tsv");
-    const TsvTable tsv = parseTsv(utf8, name, kLandmarkHeader);
+    const TsvTable tsv = parseTsv(utf8, QStringLiteral("landmarks.tsv"), kLandmarkHeader);
     LandmarkTable table;
-    int line = 2;
-    for (const QStringList& r : tsv.rows) {
-        table.m_landmarks.push_back({r[0], tsvInt(r[1], name, line), tsvInt(r[2], name, line),
-                                     tsvInt(r[3], name, line), tsvInt(r[4], name, line), r[5]});
-        ++line;
+    for (qsizetype i = 0; i < tsv.rows.size(); ++i) {
+        const QStringList& r = tsv.rows[i];
+        table.m_landmarks.push_back({r[0], tsv.integer(i, 1), tsv.integer(i, 2), tsv.integer(i, 3), tsv.integer(i, 4), r[5]});
     }
     return table;
 }

@@ -10,15 +10,10 @@ const QStringList kLabelHeader{"street", "x", "y", "angle", "text"};
 
 StreetLabelTable StreetLabelTable::fromTsv(const QByteArray& utf8)
 {
-    const QString name = QStringLiteral("labels.tsv");
-    const TsvTable tsv = parseTsv(utf8, name, kLabelHeader);
+    const TsvTable tsv = parseTsv(utf8, QStringLiteral("labels.tsv"), kLabelHeader);
     StreetLabelTable table;
-    int line = 2;
-    for (const QStringList& r : tsv.rows) {
-        table.m_placements.push_back(
-            {tsvInt(r[0], name, line), tsvInt(r[1], name, line), tsvInt(r[2], name, line), tsvInt(r[3], name, line), r[4]});
-        ++line;
-    }
+    for (qsizetype i = 0; i < tsv.rows.size(); ++i)
+        table.m_placements.push_back({tsv.integer(i, 0), tsv.integer(i, 1), tsv.integer(i, 2), tsv.integer(i, 3), tsv.rows[i][4]});
     return table;
 }
 
