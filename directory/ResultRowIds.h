@@ -16,12 +16,14 @@ struct sqlite3;
 // statement keeps the file's read lock, and another program could not write).
 //
 // A small table is read at once, values and all; in an order SQLite has to
-// sort for, every row id of the result is read at once, in one statement. A large table in an order a b-tree keeps
-// (the table's own, or an index on the field in the directory's collation) is
-// walked on demand from whichever end of the result is nearer, each walk a
-// statement of its own, after the count and the first rows the select itself
-// gives; the first walk with a condition collects the rows it keeps, in one
-// pass over the table, and the walks keep the rows in that set.
+// sort for, every row id of the result is read at once, in one statement. A
+// large table in an order a b-tree keeps (the table's own, or an index on the
+// field in the directory's collation) is walked on demand from whichever end
+// of the result is nearer, each walk a statement of its own, after the count
+// and the first rows the select itself gives; the first walk with a condition
+// collects the rows it keeps, in one pass over the table, and the walks keep
+// the rows in that set. Reading every row id at opening instead costs a large
+// directory ten to seventeen times what its count and first rows cost.
 //
 // The result is the file as it was when it opened: the count is the one taken
 // then, rows another program adds later (their row ids are above every one
