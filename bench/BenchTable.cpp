@@ -105,6 +105,8 @@ int BenchTable::print() const
         const std::string spreadText = row.ratioAim > 0 ? spread(ratios, "") : spread(ours, row.unit);
         line(row.figure, withUnit(median(ours), row.unit), withUnit(median(base), row.unit),
              std::isnan(ratio) ? "—" : number(ratio), spreadText, aim, hasAim ? (met ? "met" : "MISSED") : "");
+        if (!row.note.empty())
+            std::printf("    (%s)\n", row.note.c_str());
     }
     std::printf("\nRatios are taken round by round (ours and the baseline one after the other);\n"
                 "an aim is met by the median of the rounds. %d aim(s) missed.\n",

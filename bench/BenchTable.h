@@ -23,6 +23,9 @@ struct BenchRow {
     double ratioAim = 0;    // ours / baseline must stay below this (0: none)
     double absoluteAim = 0; // ours must stay below this (0: none)
     std::string unit = "ms";
+    // What the baseline holds, where its name alone does not say; printed
+    // under the row.
+    std::string note;
 };
 
 class BenchTable {

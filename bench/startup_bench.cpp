@@ -122,6 +122,10 @@ void registerStartupRows()
 {
     BenchTable& t = BenchTable::instance();
     t.addRow({"Start-up to first idle vs minimal Qt main window", "StartNavigator", "StartMinimalWindow", 2.0, 0});
+    BenchRow floor{"Start-up to first idle vs the same windows with no data", "StartNavigator", "StartFloor", 1.5, 0};
+    floor.note = "baseline: the navigator's windows and controls in its order, of its classes where they need no data, "
+                 "the tool bar's icons, street names and postal tree; no map, labels, markers, pictures or tables";
+    t.addRow(floor);
     t.addRow({"Start-up, directory of 1M vs of 3,000 records", "StartNavigatorMillion", "StartNavigator", 2.0, 0});
     BenchRow rss{"Peak RSS of the start-up (baseline: minimal window)", "StartNavigatorRss", "StartMinimalWindowRss",
                  0, 100};
@@ -138,6 +142,7 @@ void measureStartup(int rounds)
     const std::string app = TALV_BENCH_APP_DIR;
     const std::vector<Program> programs = {
         {"StartMinimalWindow", app, app + "/talv_start_baseline"},
+        {"StartFloor", app, app + "/talv_start_floor"},
         {"StartNavigator", app, app + "/talv_start_harness"},
         {"StartNavigatorMillion", millionFolder(), app + "/talv_start_harness"},
     };
