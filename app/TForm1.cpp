@@ -12,6 +12,7 @@
 #include "app/TForm3.h"
 #include "base/ErrorBox.h"
 #include "base/HandlerBoundary.h"
+#include "map/LabelPixels.h"
 #include "map/LandmarkMarkers.h"
 #include "map/LandmarkPhotos.h"
 #include "map/LandmarkTable.h"
@@ -155,7 +156,9 @@ void TForm1::buildStartupSequence()
     m_startup.add(QStringLiteral("whole map"), [this] { m_mapView->ShowWholeMap(); });
     m_startup.add(QStringLiteral("street labels"), [this] {
         m_streets = std::make_unique<StreetFinder>(*m_mapView, StreetCatalogue::load(), StreetLabelTable::load());
-        m_streets->drawAllLabels();
+        // Drawn when the program was built (tools/labels), the same pixels as
+        // drawAllLabels() gives, in a fraction of its time.
+        LabelPixels::fromResource().putOnto(m_mapView->mapBitmap());
     });
     m_startup.add(QStringLiteral("names under the mouse"), [this] { createMapNames(); });
     m_startup.add(QStringLiteral("street list"), [this] { FillStreetList(*ListBox1); });

@@ -4,6 +4,7 @@
 #include "bench/BenchTable.h"
 
 #include "map/AndStretch.h"
+#include "map/LabelPixels.h"
 #include "map/LandmarkMarkers.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
@@ -107,6 +108,19 @@ void DrawAllLabels(benchmark::State& state)
     }
 }
 
+// What start-up does instead: the labels' pixels, prepared when the program
+// is built, read from the program and put onto a fresh copy of the map.
+void PutLabelPixels(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        MapBitmap map = benchMap();
+        state.ResumeTiming();
+        LabelPixels::fromResource().putOnto(map);
+        benchmark::DoNotOptimize(map.row(0));
+    }
+}
+
 void DrawMarkers(benchmark::State& state)
 {
     const MarkerTable markers = MarkerTable::load();
@@ -141,6 +155,7 @@ void registerMapBenchmarks()
     addBenchmark("ShowWholeMap", ShowWholeMap);
     addBenchmark("ShowWholeMapStream", ShowWholeMapStream);
     addBenchmark("DrawAllLabels", DrawAllLabels);
+    addBenchmark("PutLabelPixels", PutLabelPixels);
     addBenchmark("LoadTownMap", LoadTownMap, {3});
     addBenchmark("DrawLandmarkMarkers", DrawMarkers);
     addBenchmark("PrintPagePortrait", PrintPagePortrait);
@@ -149,6 +164,7 @@ void registerMapBenchmarks()
     t.addRow({"PresentViewport: renderPiece 798x519 vs memcpy (SSE2)", "PresentViewport", "PresentViewportMemcpy", 2.0, 0});
     t.addRow({"ShowWholeMap: whole-map picture 800x519 vs read (SSE2)", "ShowWholeMap", "ShowWholeMapStream", 1.5, 0});
     t.addRow({"All 151 labels drawn (streets 1..83, black)", "DrawAllLabels", "", 0, 20});
+    t.addRow({"All 151 labels, prepared pixels put on vs drawn", "PutLabelPixels", "DrawAllLabels", 0.1, 0});
     t.addRow({"Loading the map (MapBitmap::loadTownMap)", "LoadTownMap", "", 0, 0});
     t.addRow({"DrawLandmarkMarkers with dtdn2.sd", "DrawLandmarkMarkers", "", 0, 5});
     t.addRow({"Print page picture, portrait 793x1121 (SSE2)", "PrintPagePortrait", "", 0, 20});

@@ -10,8 +10,7 @@ StreetFinder::StreetFinder(MapView& view, StreetCatalogue catalogue, StreetLabel
 
 void StreetFinder::drawAllLabels()
 {
-    for (std::uint32_t street = 1; street <= 83; ++street)
-        DrawStreetLabels(m_view.mapBitmap(), m_labels, street, kLabelBlack);
+    DrawAllStreetLabels(m_view.mapBitmap(), m_labels);
 }
 
 bool StreetFinder::GoToStreet(const QString& name)

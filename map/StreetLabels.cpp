@@ -31,3 +31,9 @@ void DrawStreetLabels(MapBitmap& map, const StreetLabelTable& table, std::uint32
             DrawRotatedText(map, p.x, p.y, p.angle, p.text, std::uint16_t(colour & 0xFFFF));
     }
 }
+
+void DrawAllStreetLabels(MapBitmap& map, const StreetLabelTable& table)
+{
+    for (std::uint32_t street = 1; street <= 83; ++street)
+        DrawStreetLabels(map, table, street, kLabelBlack);
+}

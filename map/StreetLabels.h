@@ -32,3 +32,7 @@ private:
 // Draws every label of a street in the colour (0x00BBGGRR); a street outside
 // 1..83, 0 included, draws nothing.
 void DrawStreetLabels(MapBitmap& map, const StreetLabelTable& table, std::uint32_t street, std::uint32_t colour);
+
+// Draws the labels of every street, 1 to 83, in black: the map's labels as
+// start-up shows them.
+void DrawAllStreetLabels(MapBitmap& map, const StreetLabelTable& table);

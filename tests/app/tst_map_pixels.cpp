@@ -5,17 +5,23 @@
 #include "app/NavigatorWindows.h"
 #include "app/Startup.h"
 #include "map/AndStretch.h"
+#include "map/LandmarkMarkers.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
 #include "map/PagePicture.h"
+#include "map/StreetLabels.h"
 #include "tests/map/MapFixture.h"
 
 #include <QtTest>
 
+#include <cstring>
+
 // The pictures the program shows of its map, made by its vectorised loops,
 // equal byte for byte those made a pixel at a time with the palette looked up:
 // the whole-map picture at start-up and after "Всю карту в окно", the
-// full-scale view after "Увеличение", and the page pictures. The program is
+// full-scale view after "Увеличение", and the page pictures; and the map in
+// memory after start-up equals the map with its labels and markers drawn by
+// the drawing code, whatever the start-up puts there instead. The program is
 // started as its main starts it, so that `make test-cpus`, which runs this
 // test on every processor level, also shows that it reaches its main window.
 class TestMapPixels : public QObject {
@@ -28,6 +34,25 @@ private slots:
         app.installRussianTranslations();
         QCOMPARE(startNavigator(app, m_windows), StartOutcome::Running);
         QVERIFY(QTest::qWaitForWindowExposed(m_windows.form1.get()));
+    }
+
+    void mapAfterStartUp()
+    {
+        // The map in memory after start-up is the town map with every label
+        // drawn black and the markers drawn from the sheet, as the drawing
+        // code makes them, whatever way start-up puts them there.
+        MapBitmap expected = MapBitmap::loadTownMap();
+        DrawAllStreetLabels(expected, StreetLabelTable::load());
+        DrawLandmarkMarkers(expected, MarkerTable::load(), m_folder.path() + QStringLiteral("/dtdn2.sd"));
+        const MapBitmap& map = m_windows.form1->mapView().mapBitmap();
+        QCOMPARE(map.width(), expected.width());
+        QCOMPARE(map.height(), expected.height());
+        for (int y = 0; y < map.height(); ++y) {
+            if (std::memcmp(map.row(y), expected.row(y), std::size_t(map.width())) == 0)
+                continue;
+            for (int x = 0; x < map.width(); ++x)
+                QVERIFY2(map.at(x, y) == expected.at(x, y), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
     }
 
     void wholeMapAtStart()
