@@ -69,7 +69,6 @@ void TAboutBox::createControls()
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(8, 8, 354, 281);
     ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ProgramIcon->setPixmap(transparentPicture(QString::fromLatin1(WindowPictureResources::kAbout)));
 
     Label1 = new ClickableLabel(Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -119,6 +118,13 @@ void TAboutBox::createControls()
     setTabOrder(OKButton, Label1);
     setTabOrder(Label1, Label2);
     OKButton->setFocus();
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    if (ProgramIcon->pixmap().isNull())
+        ProgramIcon->setPixmap(transparentPicture(QString::fromLatin1(WindowPictureResources::kAbout)));
+    QDialog::showEvent(event);
 }
 
 void TAboutBox::Label1MouseMove()

@@ -28,6 +28,11 @@ public:
     QLabel* Label3 = nullptr;
     QPushButton* OKButton = nullptr;
 
+protected:
+    // The picture is made when the window is first shown, not when the
+    // program starts: no one sees it before.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createControls();
 };

@@ -251,6 +251,7 @@ private:
 
     // --- About window and banners (TForm1Extras.cpp) ------------------------
     void createBanners();
+    void putBannerPictures();
 
     int m_bannerIndex = 0;
 };

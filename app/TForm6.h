@@ -17,7 +17,8 @@ public:
     // Shows the window maximized and returns when the user has closed it.
     void showModalMaximized();
 
-    const QImage& picture() const { return m_picture; }
+    // Decoded when first asked for: when the window is first shown.
+    const QImage& picture() const;
 
     // Every way of closing the window passes here (the close button, Esc, done()).
     void done(int result) override;
@@ -26,6 +27,9 @@ public:
 
     QLabel* Image1 = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    QImage m_picture;
+    mutable QImage m_picture;
 };

@@ -49,6 +49,9 @@ struct Decoding {
     jpeg_decompress_struct info;
     ErrorManager errors;
     const QByteArray* data = nullptr;
+    // Only the header is read, for the picture's size.
+    bool headerOnly = false;
+    QSize size;
     QImage image;
 };
 
@@ -83,6 +86,9 @@ void readPicture(Decoding& d)
     // Qt's image reader allows by default; beyond it libjpeg reports an error.
     info.mem->max_memory_to_use = kMemoryLimit;
     jpeg_read_header(&info, TRUE);
+    d.size = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    if (d.headerOnly)
+        return;
 
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     // libjpeg-turbo writes RGB straight in QImage's 32-bit layout (0xffRRGGBB
@@ -128,11 +134,9 @@ bool readGuarded(Decoding& d)
     return true;
 }
 
-} // namespace
-
-QImage decodeJpeg(const QByteArray& data)
+// Reads the data into the Decoding; throws AppError where libjpeg gave up.
+void read(Decoding& d, const QByteArray& data)
 {
-    Decoding d{};
     d.data = &data;
     d.info.err = jpeg_std_error(&d.errors.base);
     d.errors.base.error_exit = leaveDecoder;
@@ -144,7 +148,23 @@ QImage decodeJpeg(const QByteArray& data)
     jpeg_destroy_decompress(&d.info);
     if (!complete)
         throw AppError(QStringLiteral("JPEG error #%1").arg(code));
+}
+
+} // namespace
+
+QImage decodeJpeg(const QByteArray& data)
+{
+    Decoding d{};
+    read(d, data);
     return std::move(d.image);
+}
+
+QSize jpegPictureSize(const QByteArray& data)
+{
+    Decoding d{};
+    d.headerOnly = true;
+    read(d, data);
+    return d.size;
 }
 
 QImage decodeJpegFile(const QString& path)

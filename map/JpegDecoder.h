@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // The program's one JPEG loader, used for the landmark photos and the sponsor
@@ -21,3 +22,6 @@ QImage decodeJpegFile(const QString& path);
 
 // Decodes a JPEG picture held in memory.
 QImage decodeJpeg(const QByteArray& data);
+// The size of a JPEG picture held in memory, from its header alone; fails as
+// decodeJpeg does where the header is damaged.
+QSize jpegPictureSize(const QByteArray& data);

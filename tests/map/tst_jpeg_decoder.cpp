@@ -263,6 +263,43 @@ private slots:
         QCOMPARE(thrownMessage([&] { decodeJpeg(bytes); }), message);
     }
 
+    // The size read from the header alone, which a window takes before its
+    // picture is decoded; a header that cannot be read fails as decoding does.
+    void sizeFromTheHeaderAlone_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("message");
+        const QByteArray whole = colourPicture(false);
+        QTest::newRow("colour") << whole << QSize(kWidth, kHeight) << QString();
+        QTest::newRow("progressive") << colourPicture(true) << QSize(kWidth, kHeight) << QString();
+        QTest::newRow("CMYK") << cmykPicture(JCS_CMYK, true) << QSize(kWidth, kHeight) << QString();
+        QTest::newRow("end marker missing") << whole.chopped(2) << QSize(kWidth, kHeight) << QString();
+        QTest::newRow("claims 63751 x 65040") << withClaimedSize(colourPicture(true), 63751, 65040)
+                                              << QSize(63751, 65040) << QString();
+        QTest::newRow("empty file") << QByteArray() << QSize() << errorMessage(JERR_INPUT_EMPTY);
+        QTest::newRow("text file") << QByteArrayLiteral("Тальвинск\n") << QSize() << errorMessage(JERR_NO_SOI);
+        QTest::newRow("cut in the header") << whole.left(40) << QSize() << errorMessage(JWRN_JPEG_EOF);
+    }
+    void sizeFromTheHeaderAlone()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QFETCH(QString, message);
+        if (message.isEmpty())
+            QCOMPARE(jpegPictureSize(bytes), size);
+        else
+            QCOMPARE(thrownMessage([&] { jpegPictureSize(bytes); }), message);
+    }
+
+    void sponsorPictureSizeFromItsHeader()
+    {
+        QFile file(QStringLiteral(":/pictures/sponsor.jpg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(jpegPictureSize(bytes), decodeJpeg(bytes).size());
+    }
+
     void missingFileNamesPathAndReason()
     {
         QTemporaryDir dir;
