@@ -19,6 +19,7 @@
 #include "map/MapControl.h"
 #include "map/MapView.h"
 #include "map/PlanControl.h"
+#include "map/StreetAtPoint.h"
 #include "base/StreetCatalogue.h"
 #include "map/StreetLists.h"
 #include "map/StreetFinder.h"

@@ -21,6 +21,7 @@ class QTableView;
 class QToolButton;
 class MapControl;
 class MapPointNames;
+class StreetAtPoint;
 class MapView;
 class PlanControl;
 class StreetFinder;
@@ -228,9 +229,11 @@ private:
     void connectGridDoubleClick();
 
     MapPointNames* m_mapNames = nullptr;
-    // The town's houses and the reader of the records' addresses, read when
-    // first asked for (a tool tip, a double click), not at start-up; the
-    // reader reads the finder's catalogue.
+    // The street lookup, the town's houses and the reader of the records'
+    // addresses, made when first asked for (a tool tip, a double click), not
+    // at start-up; the reader reads the finder's catalogue.
+    const StreetAtPoint& streetsAtPoint();
+    std::unique_ptr<StreetAtPoint> m_streetsAtPoint;
     const HouseTable& houses();
     const AddressReader& addresses();
     std::unique_ptr<HouseTable> m_houses;

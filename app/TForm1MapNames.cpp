@@ -17,12 +17,20 @@
 
 void TForm1::createMapNames()
 {
-    const MapBitmap& map = m_mapView->mapBitmap();
-    m_mapNames = new MapPointNames(*Image1, *m_mapView, StreetAtPoint::load(QSize(map.width(), map.height())),
+    m_mapNames = new MapPointNames(*Image1, *m_mapView, [this]() -> const StreetAtPoint& { return streetsAtPoint(); },
                                    m_streets->catalogue(), m_streets->labels(),
                                    [this]() -> const HouseTable& { return houses(); },
                                    [this] { return m_landmarks.get(); }, this);
     connect(m_mapNames, &MapPointNames::streetDoubleClicked, this, handler(this, &TForm1::Image1DblClick));
+}
+
+const StreetAtPoint& TForm1::streetsAtPoint()
+{
+    if (!m_streetsAtPoint) {
+        const MapBitmap& map = m_mapView->mapBitmap();
+        m_streetsAtPoint = std::make_unique<StreetAtPoint>(StreetAtPoint::load(QSize(map.width(), map.height())));
+    }
+    return *m_streetsAtPoint;
 }
 
 const HouseTable& TForm1::houses()

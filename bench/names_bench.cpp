@@ -35,8 +35,8 @@ void StreetAtPointLookup(benchmark::State& state)
     }
 }
 
-// What start-up adds for it: reading the street centre lines and buildings
-// and building the grid of buckets.
+// What the first name under the mouse adds for it: reading the street centre
+// lines and buildings and building the grid of buckets.
 void StreetAtPointLoad(benchmark::State& state)
 {
     const MapBitmap& map = benchMap();
@@ -56,5 +56,5 @@ void registerNamesBenchmarks()
     BenchTable& t = BenchTable::instance();
     // PresentViewport is registered with the map's figures.
     t.addRow({"Street at the mouse, 100 lookups vs PresentViewport", "StreetAtPointLookup", "PresentViewport", 0.1, 0});
-    t.addRow({"Street lookup built at start-up", "StreetAtPointLoad", "", 0, 5});
+    t.addRow({"Street lookup built (the first name under the mouse)", "StreetAtPointLoad", "", 0, 5});
 }

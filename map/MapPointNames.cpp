@@ -11,7 +11,7 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-MapPointNames::MapPointNames(MapControl& control, const MapView& view, StreetAtPoint streets,
+MapPointNames::MapPointNames(MapControl& control, const MapView& view, std::function<const StreetAtPoint&()> streets,
                              const StreetCatalogue& catalogue, const StreetLabelTable& labels,
                              std::function<const HouseTable&()> houses, std::function<const LandmarkTable*()> landmarks,
                              QObject* parent)
@@ -59,7 +59,7 @@ QString MapPointNames::toolTipAt(QPoint at) const
         return {};
     const LandmarkTable* landmarks = m_landmarks ? m_landmarks() : nullptr;
     const bool fullScale = m_view.showsPiece() && at.x() < m_view.viewportSize().width();
-    const MapToolTipTables tables{m_streets, m_catalogue, m_labels, landmarks ? *landmarks : m_noLandmarks,
+    const MapToolTipTables tables{m_streets(), m_catalogue, m_labels, landmarks ? *landmarks : m_noLandmarks,
                                   m_houses()};
     return mapToolTipAt(*point, fullScale, tables);
 }
@@ -67,7 +67,7 @@ QString MapPointNames::toolTipAt(QPoint at) const
 int MapPointNames::streetAt(QPoint at) const
 {
     const std::optional<QPoint> point = mapPointAt(at);
-    return point ? m_streets.streetAt(*point) : 0;
+    return point ? m_streets().streetAt(*point) : 0;
 }
 
 bool MapPointNames::eventFilter(QObject* watched, QEvent* event)

@@ -29,12 +29,14 @@ class MapPointNames : public QObject {
     Q_OBJECT
 public:
     // The landmarks come from a function, as the table is read after the
-    // streets at start-up; null while there is none. So do the houses, read
-    // when they are first asked for. Made after the main
-    // window has connected its handler of the control's releases.
-    MapPointNames(MapControl& control, const MapView& view, StreetAtPoint streets, const StreetCatalogue& catalogue,
-                  const StreetLabelTable& labels, std::function<const HouseTable&()> houses,
-                  std::function<const LandmarkTable*()> landmarks, QObject* parent = nullptr);
+    // streets at start-up; null while there is none. So do the street lookup
+    // and the houses, built when they are first asked for (a tool tip, a
+    // double click), not at start-up. Made after the main window has
+    // connected its handler of the control's releases.
+    MapPointNames(MapControl& control, const MapView& view, std::function<const StreetAtPoint&()> streets,
+                  const StreetCatalogue& catalogue, const StreetLabelTable& labels,
+                  std::function<const HouseTable&()> houses, std::function<const LandmarkTable*()> landmarks,
+                  QObject* parent = nullptr);
 
     // The map pixel shown at a point of the control: the full-scale piece's
     // pixel, or the one the whole-map picture reduces there; none outside the
@@ -55,7 +57,7 @@ protected:
 private:
     MapControl& m_control;
     const MapView& m_view;
-    StreetAtPoint m_streets;
+    std::function<const StreetAtPoint&()> m_streets;
     const StreetCatalogue& m_catalogue;
     const StreetLabelTable& m_labels;
     std::function<const HouseTable&()> m_houses;
