@@ -64,15 +64,30 @@ namespace {
 // The nearest of a channel's levels; on a tie the lower one, as a search of the
 // palette in index order finds.
 template <std::size_t count>
-int nearestLevel(int value, const std::array<std::uint8_t, count>& levels)
+constexpr int nearestLevel(int value, const std::array<std::uint8_t, count>& levels)
 {
+    const auto distance = [value](int level) { return level > value ? level - value : value - level; };
     int best = 0;
     for (int i = 1; i < int(count); ++i) {
-        if (std::abs(levels[i] - value) < std::abs(levels[best] - value))
+        if (distance(levels[i]) < distance(levels[best]))
             best = i;
     }
     return best;
 }
+
+// The nearest level of every channel value, worked out once: the markers look
+// up every pixel they draw.
+template <std::size_t count>
+constexpr std::array<std::uint8_t, 256> nearestLevels(const std::array<std::uint8_t, count>& levels)
+{
+    std::array<std::uint8_t, 256> nearest{};
+    for (int value = 0; value < 256; ++value)
+        nearest[std::size_t(value)] = std::uint8_t(nearestLevel(value, levels));
+    return nearest;
+}
+
+constexpr auto kNearest8 = nearestLevels(MapImageFormat::kLevels8);
+constexpr auto kNearest4 = nearestLevels(MapImageFormat::kLevels4);
 
 } // namespace
 
@@ -81,9 +96,8 @@ std::uint8_t MapBitmap::nearestIndex(QRgb color) const
     if (m_townPalette) {
         // The town palette is every combination of per-channel levels, so the
         // nearest entry is the nearest level of each channel.
-        using namespace MapImageFormat;
-        return std::uint8_t(nearestLevel(qRed(color), kLevels8) * 32 + nearestLevel(qGreen(color), kLevels8) * 4
-                            + nearestLevel(qBlue(color), kLevels4));
+        return std::uint8_t(kNearest8[std::size_t(qRed(color))] * 32 + kNearest8[std::size_t(qGreen(color))] * 4
+                            + kNearest4[std::size_t(qBlue(color))]);
     }
     int best = 0;
     int bestDistance = INT32_MAX;
