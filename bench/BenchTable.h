@@ -25,7 +25,7 @@ struct BenchRow {
     std::string unit = "ms";
     // What the baseline holds, where its name alone does not say; printed
     // under the row.
-    std::string note;
+    std::string note{};
 };
 
 class BenchTable {
