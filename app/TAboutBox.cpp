@@ -1,5 +1,6 @@
 #include "app/TAboutBox.h"
 
+#include "base/EmbeddedBitmap.h"
 #include "base/FormFont.h"
 #include "app/ClickableLabel.h"
 #include "app/DesktopShell.h"
@@ -25,7 +26,7 @@ void setTextColour(QLabel* label, const QColor& colour)
 // the panel show through, as the window was designed.
 QPixmap transparentPicture(const QString& resource)
 {
-    const QImage image(resource);
+    const QImage image = embeddedBitmap(resource);
     QPixmap pixmap = QPixmap::fromImage(image);
     if (!image.isNull())
         pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));

@@ -2,6 +2,7 @@
 
 #include "base/AddressReader.h"
 #include "base/HouseTable.h"
+#include "base/EmbeddedBitmap.h"
 #include "base/FormFont.h"
 #include "base/AppPaths.h"
 #include "app/FocusReturn.h"
@@ -59,10 +60,10 @@ void TForm1::createControls()
     createToolBar();
 
     auto* ruler = place(new QLabel(this), QStringLiteral("Image6"), QRect(20, 48, 805, 23));
-    ruler->setPixmap(QPixmap(QStringLiteral(":/map/ruler-h.bmp")));
+    ruler->setPixmap(QPixmap::fromImage(embeddedBitmap(QStringLiteral(":/map/ruler-h.bmp"))));
     ruler->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ruler = place(new QLabel(this), QStringLiteral("Image7"), QRect(0, 70, 23, 523));
-    ruler->setPixmap(QPixmap(QStringLiteral(":/map/ruler-v.bmp")));
+    ruler->setPixmap(QPixmap::fromImage(embeddedBitmap(QStringLiteral(":/map/ruler-v.bmp"))));
     ruler->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* bevel = place(new QFrame(this), QStringLiteral("Bevel1"), QRect(24, 72, 801, 521));

@@ -6,6 +6,7 @@
 #include "app/FormLayout.h"
 #include "app/MakerLinks.h"
 #include "app/TAboutBox.h"
+#include "base/EmbeddedBitmap.h"
 #include "base/HandlerBoundary.h"
 #include "WindowPictureResources.h"
 
@@ -54,7 +55,7 @@ void TForm1::putBannerPictures()
     QLabel* controls[] = {Image3, Image4, Image5};
     for (std::size_t i = 0; i < std::size(controls); ++i) {
         if (controls[i]->pixmap().isNull())
-            controls[i]->setPixmap(QPixmap(QString::fromLatin1(kBannerPictures[i])));
+            controls[i]->setPixmap(QPixmap::fromImage(embeddedBitmap(QString::fromLatin1(kBannerPictures[i]))));
     }
 }
 

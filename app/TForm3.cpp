@@ -1,5 +1,6 @@
 #include "app/TForm3.h"
 
+#include "base/EmbeddedBitmap.h"
 #include "base/FormFont.h"
 
 #include <QCloseEvent>
@@ -27,7 +28,7 @@ QLabel* whiteLabel(const QString& text, QPoint at, QWidget* parent)
 
 TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
-    , m_picture(QStringLiteral(":/pictures/splash.bmp"))
+    , m_picture(QPixmap::fromImage(embeddedBitmap(QStringLiteral(":/pictures/splash.bmp"))))
 {
     setWindowTitle(QStringLiteral("Тальвинск"));
     setFixedSize(401, 270);

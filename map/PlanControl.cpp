@@ -1,9 +1,11 @@
 #include "map/PlanControl.h"
 
+#include "base/EmbeddedBitmap.h"
+
 #include <QPainter>
 
 PlanControl::PlanControl(QWidget* parent)
-    : MouseReportingControl(parent), m_picture(QStringLiteral(":/map/plan.bmp"))
+    : MouseReportingControl(parent), m_picture(QPixmap::fromImage(embeddedBitmap(QStringLiteral(":/map/plan.bmp"))))
 {
 }
 
