@@ -56,7 +56,7 @@ void ShowWholeMap(benchmark::State& state)
     const MapBitmap& map = benchMap();
     WholeMapPicture picture;
     for (auto _ : state) {
-        const QImage& made = picture.make(map, kWholeMapControl);
+        const QImage& made = picture.reduce(map, kWholeMapControl);
         benchmark::DoNotOptimize(made.constBits());
     }
 }

@@ -56,7 +56,9 @@ MapBitmap MapBitmap::fromBmp(const QByteArray& file)
 MapBitmap MapBitmap::loadTownMap()
 {
     // Embedded uncompressed, so the pixels are read where they lie.
-    return fromBmp(embeddedBytes(QStringLiteral(":/map/town.bmp")));
+    MapBitmap town = fromBmp(embeddedBytes(QStringLiteral(":/map/town.bmp")));
+    town.m_bareTownMap = true;
+    return town;
 }
 
 namespace {
@@ -135,6 +137,7 @@ QImage MapBitmap::toImage() const
 void MapBitmap::release()
 {
     decltype(m_pixels)().swap(m_pixels);
+    m_bareTownMap = false;
     m_width = 0;
     m_height = 0;
 }

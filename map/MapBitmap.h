@@ -36,7 +36,12 @@ public:
     int height() const { return m_height; }
     const Palette& palette() const { return m_palette; }
 
-    std::uint8_t* row(int y) { return m_pixels.data() + std::size_t(y) * m_width; }
+    // Any writable access counts as a change of the town map as loaded.
+    std::uint8_t* row(int y)
+    {
+        m_bareTownMap = false;
+        return m_pixels.data() + std::size_t(y) * m_width;
+    }
     const std::uint8_t* row(int y) const { return m_pixels.data() + std::size_t(y) * m_width; }
     std::uint8_t at(int x, int y) const { return row(y)[x]; }
     void set(int x, int y, std::uint8_t index) { row(y)[x] = index; }
@@ -44,6 +49,9 @@ public:
 
     QRgb colorAt(int x, int y) const { return m_palette[at(x, y)]; }
     bool hasTownPalette() const { return m_townPalette; }
+    // The embedded town map as loadTownMap() read it, nothing written on it
+    // since: what the build prepares pictures of (map/PreparedWholeMap.h).
+    bool isBareTownMap() const { return m_bareTownMap; }
     // The colours of `count` pixels of row y from column x on.
     void rowColours(int x, int y, int count, QRgb* colours) const;
     // The palette entry closest to a colour; exact entries map onto themselves.
@@ -60,5 +68,6 @@ private:
     int m_height = 0;
     Palette m_palette{};
     bool m_townPalette = false;
+    bool m_bareTownMap = false;
     std::vector<std::uint8_t, PixelAllocator<std::uint8_t>> m_pixels;
 };

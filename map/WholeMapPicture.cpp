@@ -1,8 +1,25 @@
 #include "map/WholeMapPicture.h"
 
 #include "map/AndStretch.h"
+#include "map/PreparedWholeMap.h"
 
 const QImage& WholeMapPicture::make(const MapBitmap& map, QSize size)
+{
+    if (map.isBareTownMap() && map.palette() == MapBitmap::townPalette()) {
+        MapBitmap prepared = preparedWholeMap(size);
+        if (!prepared.isNull()) {
+            m_reduced = std::move(prepared);
+            if (m_picture.size() != size || m_picture.format() != QImage::Format_RGB32)
+                m_picture = QImage(size, QImage::Format_RGB32);
+            for (int y = 0; y < size.height(); ++y)
+                m_reduced.rowColours(0, y, size.width(), reinterpret_cast<QRgb*>(m_picture.scanLine(y)));
+            return m_picture;
+        }
+    }
+    return reduce(map, size);
+}
+
+const QImage& WholeMapPicture::reduce(const MapBitmap& map, QSize size)
 {
     if (map.isNull() || size.isEmpty()) {
         m_picture = QImage();

@@ -5,6 +5,9 @@
 #include "app/LayoutScale.h"
 #include "app/NavigatorApplication.h"
 #include "app/TForm1.h"
+#include "map/MapControl.h"
+#include "map/PreparedWholeMap.h"
+#include "map/WholeMapPicture.h"
 
 #include <QAbstractItemModel>
 #include <QGroupBox>
@@ -31,6 +34,16 @@ private slots:
         QCOMPARE(m_form->startupSequence().completedSteps(), m_form->startupSequence().stepNames());
         m_screen = QGuiApplication::primaryScreen()->size();
         qInfo() << "screen" << m_screen;
+    }
+
+    void wholeMapAtStartComesPrepared()
+    {
+        // On either screen the build has reduced the bare town map to the map
+        // control's size, and the picture start-up shows is that reduction.
+        const MapControl& control = m_form->mapControl();
+        QVERIFY(!preparedWholeMap(control.size()).isNull());
+        WholeMapPicture reduced;
+        QCOMPARE(control.wholeMapPicture(), reduced.reduce(MapBitmap::loadTownMap(), control.size()));
     }
 
     void scaleFollowsTheScreen()
