@@ -159,15 +159,22 @@ void TForm1::buildStartupSequence()
     m_startup.add(QStringLiteral("street labels"), [this] {
         m_streets = std::make_unique<StreetFinder>(*m_mapView, StreetCatalogue::load(), StreetLabelTable::load());
         // Drawn when the program was built (tools/labels), the same pixels as
-        // drawAllLabels() gives, in a fraction of its time.
-        LabelPixels::fromResource().putOnto(m_mapView->mapBitmap());
+        // drawAllLabels() gives, in a fraction of its time; put on when the
+        // map is first needed, as start-up shows only the bare map's picture.
+        LabelPixels labels = LabelPixels::fromResource();
+        labels.requireMapSize(m_mapView->mapSize());
+        m_mapView->drawWhenNeeded([labels](MapBitmap& map) { labels.putOnto(map); });
     });
     m_startup.add(QStringLiteral("names under the mouse"), [this] { createMapNames(); });
     m_startup.add(QStringLiteral("street list"), [this] { FillStreetList(*ListBox1); });
     m_startup.add(QStringLiteral("highlighted street"), [this] { m_streets->setHighlightedStreet(0); });
     m_startup.add(QStringLiteral("landmark markers"), [this] {
         m_landmarks = std::make_unique<LandmarkTable>(LandmarkTable::load());
-        DrawLandmarkMarkers(m_mapView->mapBitmap(), MarkerTable::load(), appFilePath(m_appDir, QStringLiteral("dtdn2.sd")));
+        // The sheet is read now, and its errors shown now; the markers are
+        // drawn when the map is first needed, after the labels.
+        const MarkerDrawing markers(MarkerTable::load(), appFilePath(m_appDir, QStringLiteral("dtdn2.sd")));
+        m_mapView->drawWhenNeeded([markers](MapBitmap& map) { markers.draw(map); });
+        markers.requireEveryMarker();
     });
     m_startup.add(QStringLiteral("phone directory"), [this] { openPhoneDirectory(); });
     m_startup.add(QStringLiteral("splash destroyed"), [this] { m_splash.reset(); });

@@ -26,10 +26,8 @@ void TForm1::createMapNames()
 
 const StreetAtPoint& TForm1::streetsAtPoint()
 {
-    if (!m_streetsAtPoint) {
-        const MapBitmap& map = m_mapView->mapBitmap();
-        m_streetsAtPoint = std::make_unique<StreetAtPoint>(StreetAtPoint::load(QSize(map.width(), map.height())));
-    }
+    if (!m_streetsAtPoint)
+        m_streetsAtPoint = std::make_unique<StreetAtPoint>(StreetAtPoint::load(m_mapView->mapSize()));
     return *m_streetsAtPoint;
 }
 

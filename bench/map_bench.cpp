@@ -86,6 +86,8 @@ void ShowWholeMapStream(benchmark::State& state)
     }
 }
 
+// What the map's first use after start-up pays: the map, read in place in the
+// program, copied out to be drawn on.
 void LoadTownMap(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -100,7 +102,7 @@ void DrawAllLabels(benchmark::State& state)
     const StreetLabelTable labels = StreetLabelTable::load();
     for (auto _ : state) {
         state.PauseTiming();
-        MapBitmap map = benchMap();
+        MapBitmap map = writableBenchMap();
         state.ResumeTiming();
         for (std::uint32_t street = 1; street <= 83; ++street)
             DrawStreetLabels(map, labels, street, kLabelBlack);
@@ -114,7 +116,7 @@ void PutLabelPixels(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        MapBitmap map = benchMap();
+        MapBitmap map = writableBenchMap();
         state.ResumeTiming();
         LabelPixels::fromResource().putOnto(map);
         benchmark::DoNotOptimize(map.row(0));
@@ -127,7 +129,7 @@ void DrawMarkers(benchmark::State& state)
     const QString sheet = QStringLiteral(TALV_BENCH_APPDATA "/dtdn2.sd");
     for (auto _ : state) {
         state.PauseTiming();
-        MapBitmap map = benchMap();
+        MapBitmap map = writableBenchMap();
         state.ResumeTiming();
         DrawLandmarkMarkers(map, markers, sheet);
         benchmark::DoNotOptimize(map.row(0));
@@ -165,7 +167,7 @@ void registerMapBenchmarks()
     t.addRow({"ShowWholeMap: whole-map picture 800x519 vs read (SSE2)", "ShowWholeMap", "ShowWholeMapStream", 1.5, 0});
     t.addRow({"All 151 labels drawn (streets 1..83, black)", "DrawAllLabels", "", 0, 20});
     t.addRow({"All 151 labels, prepared pixels put on vs drawn", "PutLabelPixels", "DrawAllLabels", 0.1, 0});
-    t.addRow({"Loading the map (MapBitmap::loadTownMap)", "LoadTownMap", "", 0, 0});
+    t.addRow({"The map copied out to be drawn on (loadTownMap, a write)", "LoadTownMap", "", 0, 0});
     t.addRow({"DrawLandmarkMarkers with dtdn2.sd", "DrawLandmarkMarkers", "", 0, 5});
     t.addRow({"Print page picture, portrait 793x1121 (SSE2)", "PrintPagePortrait", "", 0, 20});
 }

@@ -109,10 +109,15 @@ qint64 LabelPixels::pixelCount() const
     return count;
 }
 
+void LabelPixels::requireMapSize(QSize mapSize) const
+{
+    if (mapSize != m_mapSize)
+        throw AppError(QStringLiteral("The label pixels were prepared for a map of another size"));
+}
+
 void LabelPixels::putOnto(MapBitmap& map) const
 {
-    if (QSize(map.width(), map.height()) != m_mapSize)
-        throw AppError(QStringLiteral("The label pixels were prepared for a map of another size"));
+    requireMapSize(QSize(map.width(), map.height()));
     const std::uint8_t ink = labelInk(map, std::uint16_t(kLabelBlack));
     for (const Run& run : m_runs)
         std::memset(map.row(run.y) + run.x, ink, run.length);

@@ -32,8 +32,11 @@ public:
     // How many pixels the labels cover.
     qint64 pixelCount() const;
 
-    // Sets the pixels in the palette index of black labels. Throws AppError on
-    // a map of another size than the one they were prepared for.
+    // Throws AppError for a map of another size than the one the pixels were
+    // prepared for.
+    void requireMapSize(QSize mapSize) const;
+    // Sets the pixels in the palette index of black labels; fails as
+    // requireMapSize() does.
     void putOnto(MapBitmap& map) const;
 
 private:

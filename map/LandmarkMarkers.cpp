@@ -87,7 +87,31 @@ void drawMarker(MapBitmap& map, QImage sheet, const Marker& marker)
 
 void DrawLandmarkMarkers(MapBitmap& map, const MarkerTable& table, const QString& sheetPath)
 {
-    const QImage sheet = loadSheetBitmap(sheetPath);
-    for (const Marker& marker : table.markers())
-        drawMarker(map, sheet, marker);
+    const MarkerDrawing drawing(table, sheetPath);
+    drawing.draw(map);
+    drawing.requireEveryMarker();
+}
+
+MarkerDrawing::MarkerDrawing(const MarkerTable& table, const QString& sheetPath)
+    : m_sheet(loadSheetBitmap(sheetPath))
+{
+    for (const Marker& marker : table.markers()) {
+        if (!m_sheet.rect().contains(marker.sprite)) {
+            m_everyMarker = false;
+            break;
+        }
+        m_drawable.push_back(marker);
+    }
+}
+
+void MarkerDrawing::draw(MapBitmap& map) const
+{
+    for (const Marker& marker : m_drawable)
+        drawMarker(map, m_sheet, marker);
+}
+
+void MarkerDrawing::requireEveryMarker() const
+{
+    if (!m_everyMarker)
+        throw bitmapNotValid();
 }

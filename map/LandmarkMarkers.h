@@ -45,3 +45,24 @@ void drawMarker(MapBitmap& map, QImage sheet, const Marker& marker);
 // Draws every marker in table order, reading the sheet file once; a sheet that
 // cannot be read or is no bitmap fails, and the markers drawn before stay.
 void DrawLandmarkMarkers(MapBitmap& map, const MarkerTable& table, const QString& sheetPath);
+
+// DrawLandmarkMarkers in two halves, for a drawing that waits until the map is
+// needed (MapView::drawWhenNeeded): the sheet read and every marker checked
+// against it first, where that can fail, and the drawing, which cannot, later.
+class MarkerDrawing {
+public:
+    // Reads the sheet; fails as DrawLandmarkMarkers does where it cannot be
+    // read or is no bitmap.
+    MarkerDrawing(const MarkerTable& table, const QString& sheetPath);
+    // Draws the markers in table order, up to the first whose sprite the
+    // sheet does not hold.
+    void draw(MapBitmap& map) const;
+    // Fails as DrawLandmarkMarkers does, after the markers before it, where a
+    // sprite lies outside the sheet.
+    void requireEveryMarker() const;
+
+private:
+    QImage m_sheet;
+    std::vector<Marker> m_drawable;
+    bool m_everyMarker = true;
+};

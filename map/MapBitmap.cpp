@@ -5,6 +5,8 @@
 #include "base/MapImageFormat.h"
 #include "map/PaletteColours.h"
 
+#include <QResource>
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -33,9 +35,8 @@ const MapBitmap::Palette& MapBitmap::townPalette()
     return palette;
 }
 
-MapBitmap MapBitmap::fromBmp(const QByteArray& file)
+MapBitmap MapBitmap::shapedLike(const BitmapFile& bmp)
 {
-    const BitmapFile bmp(file, kMapLimits);
     if (bmp.bitsPerPixel() != 8)
         throw bitmapNotValid();
     MapBitmap bitmap;
@@ -43,6 +44,13 @@ MapBitmap MapBitmap::fromBmp(const QByteArray& file)
     bitmap.m_height = bmp.height();
     std::copy(bmp.palette().cbegin(), bmp.palette().cend(), bitmap.m_palette.begin());
     bitmap.m_townPalette = bitmap.m_palette == townPalette();
+    return bitmap;
+}
+
+MapBitmap MapBitmap::fromBmp(const QByteArray& file)
+{
+    const BitmapFile bmp(file, kMapLimits);
+    MapBitmap bitmap = shapedLike(bmp);
     // The rows are appended one by one rather than copied over a filled
     // buffer: for the town map that saves writing 9.9 MB twice.
     bitmap.m_pixels.reserve(std::size_t(bitmap.m_width) * bitmap.m_height);
@@ -55,10 +63,32 @@ MapBitmap MapBitmap::fromBmp(const QByteArray& file)
 
 MapBitmap MapBitmap::loadTownMap()
 {
-    // Embedded uncompressed, so the pixels are read where they lie.
-    MapBitmap town = fromBmp(embeddedBytes(QStringLiteral(":/map/town.bmp")));
+    const QString path = QStringLiteral(":/map/town.bmp");
+    // Embedded uncompressed, so the pixels can be read where they lie for as
+    // long as the program runs; a compressed one would have to be copied.
+    if (QResource(path).compressionAlgorithm() != QResource::NoCompression) {
+        MapBitmap town = fromBmp(embeddedBytes(path));
+        town.m_bareTownMap = true;
+        return town;
+    }
+    const QByteArray file = embeddedBytes(path);
+    const BitmapFile bmp(file, kMapLimits);
+    MapBitmap town = shapedLike(bmp);
+    town.m_inPlace = reinterpret_cast<const std::uint8_t*>(bmp.row(0));
+    town.m_inPlaceStep = town.m_height > 1 ? bmp.row(1) - bmp.row(0) : 0;
     town.m_bareTownMap = true;
     return town;
+}
+
+void MapBitmap::copyOut()
+{
+    const std::uint8_t* source = m_inPlace;
+    m_inPlace = nullptr;
+    m_pixels.reserve(std::size_t(m_width) * m_height);
+    for (int y = 0; y < m_height; ++y) {
+        const std::uint8_t* from = source + std::ptrdiff_t(y) * m_inPlaceStep;
+        m_pixels.insert(m_pixels.end(), from, from + m_width);
+    }
 }
 
 namespace {
@@ -137,6 +167,7 @@ QImage MapBitmap::toImage() const
 void MapBitmap::release()
 {
     decltype(m_pixels)().swap(m_pixels);
+    m_inPlace = nullptr;
     m_bareTownMap = false;
     m_width = 0;
     m_height = 0;

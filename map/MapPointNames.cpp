@@ -38,10 +38,10 @@ MapPointNames::MapPointNames(MapControl& control, const MapView& view, std::func
 
 std::optional<QPoint> MapPointNames::mapPointAt(QPoint at) const
 {
-    const MapBitmap& map = m_view.mapBitmap();
-    if (map.isNull() || !m_control.rect().contains(at))
+    // The map's size alone: its pixels are not read here.
+    if (!m_view.hasMap() || !m_control.rect().contains(at))
         return std::nullopt;
-    const QSize mapSize(map.width(), map.height());
+    const QSize mapSize = m_view.mapSize();
     // The control's last two columns show the whole-map picture under a piece too.
     if (m_view.showsPiece() && at.x() < m_view.viewportSize().width()) {
         const QPoint point = at + m_view.presentedOrigin();

@@ -7,15 +7,44 @@ void MapView::loadMap()
 
 void MapView::setMap(MapBitmap map)
 {
+    m_waiting.clear();
     m_map = std::move(map);
     emit presentationChanged();
 }
 
 void MapView::releaseMap()
 {
+    m_waiting.clear();
     m_map.release();
     m_showsPiece = false;
     emit presentationChanged();
+}
+
+MapBitmap& MapView::mapBitmap()
+{
+    drawWaiting();
+    return m_map;
+}
+
+const MapBitmap& MapView::mapBitmap() const
+{
+    drawWaiting();
+    return m_map;
+}
+
+void MapView::drawWhenNeeded(std::function<void(MapBitmap&)> drawing)
+{
+    m_waiting.push_back(std::move(drawing));
+}
+
+void MapView::drawWaiting() const
+{
+    if (m_waiting.empty())
+        return;
+    const std::vector<std::function<void(MapBitmap&)>> drawings = std::move(m_waiting);
+    m_waiting.clear();
+    for (const auto& drawing : drawings)
+        drawing(m_map);
 }
 
 void MapView::presentAt(QPoint origin)

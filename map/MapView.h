@@ -8,7 +8,9 @@
 #include <QPoint>
 #include <QSize>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 // The state of the map view and the operations on it: the map in memory, the
 // origin of the full-scale view, which of the two ways of showing the map is
@@ -20,8 +22,21 @@ class MapView : public QObject {
 public:
     MapView() = default;
 
-    MapBitmap& mapBitmap() { return m_map; }
-    const MapBitmap& mapBitmap() const { return m_map; }
+    // The map with every drawing that waits for it done (drawWhenNeeded).
+    MapBitmap& mapBitmap();
+    const MapBitmap& mapBitmap() const;
+    bool hasMap() const { return !m_map.isNull(); }
+    QSize mapSize() const { return QSize(m_map.width(), m_map.height()); }
+
+    // A drawing onto the map that waits until the map's pixels are first
+    // asked for (a full-scale view, a print, a street turned red, the whole
+    // map shown again): start-up's labels and markers. Start-up shows only
+    // the whole-map picture of the bare map, so the map stays read in place
+    // in the program until then (MapBitmap::loadTownMap) and is neither
+    // copied nor drawn on at start-up. The drawings run in the order given,
+    // before anything reads the map, and must not fail: what can fail is done
+    // before one is handed over. A new map drops those still waiting.
+    void drawWhenNeeded(std::function<void(MapBitmap&)> drawing);
     QPoint viewOrigin() const { return m_viewOrigin; }
     void setViewOrigin(QPoint origin) { m_viewOrigin = origin; }
     bool detailMode() const { return m_detailMode; }
@@ -90,11 +105,14 @@ signals:
     void wholeMapChanged();
 
 private:
-    QSize mapSize() const { return QSize(m_map.width(), m_map.height()); }
     void presentAt(QPoint origin);
+    void drawWaiting() const;
     void presentPlanRect(const PlanRect& rect);
 
-    MapBitmap m_map;
+    // Drawn on by the drawings that wait for it as soon as it is asked for,
+    // even by a reader.
+    mutable MapBitmap m_map;
+    mutable std::vector<std::function<void(MapBitmap&)>> m_waiting;
     QPoint m_viewOrigin = kStartOrigin;
     bool m_detailMode = false;
     ScreenCase m_screen = ScreenCase::Other;

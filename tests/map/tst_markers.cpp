@@ -2,9 +2,12 @@
 
 #include "base/AppError.h"
 #include "map/LandmarkMarkers.h"
+#include "map/SpriteSheet.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstring>
 
 namespace {
 
@@ -158,6 +161,57 @@ private slots:
                      qPrintable(e.message()));
             QVERIFY(e.message().size() > QStringLiteral("Cannot open file \"/nonexistent/dtdn2.sd\". ").size());
         }
+    }
+
+    // Read and checked first, drawn later, as start-up draws them when the map
+    // is first needed: the same map as drawing each marker in turn until the
+    // first whose sprite the sheet lacks, and the same error after it.
+    void drawingInTwoHalves_data()
+    {
+        QTest::addColumn<int>("sheetWidth");
+        QTest::addColumn<int>("sheetHeight");
+        QTest::addColumn<bool>("everyMarker");
+        QTest::newRow("the whole sheet") << 0 << 0 << true;
+        QTest::newRow("no sprite C") << 99 << 50 << false;
+        QTest::newRow("sprites A and B cut short") << 150 << 39 << false;
+    }
+    void drawingInTwoHalves()
+    {
+        QFETCH(int, sheetWidth);
+        QFETCH(int, sheetHeight);
+        QFETCH(bool, everyMarker);
+        const QString real = QStringLiteral(TALV_APPDATA_DIR "/dtdn2.sd");
+        QTemporaryDir dir;
+        QString path = real;
+        if (sheetWidth > 0) {
+            path = dir.filePath("dtdn2.sd");
+            QVERIFY(loadSheetBitmap(real).copy(0, 0, sheetWidth, sheetHeight).save(path, "BMP"));
+        }
+        const MarkerTable table = MarkerTable::load();
+        const QImage sheet = loadSheetBitmap(path);
+        MapBitmap expected = patternedTownSizedMap();
+        bool stopped = false;
+        for (const Marker& marker : table.markers()) {
+            if (!sheet.rect().contains(marker.sprite)) {
+                stopped = true;
+                break;
+            }
+            drawMarker(expected, sheet, marker);
+        }
+        QCOMPARE(stopped, !everyMarker);
+
+        const MarkerDrawing drawing(table, path);
+        MapBitmap map = patternedTownSizedMap();
+        drawing.draw(map);
+        QString message;
+        try {
+            drawing.requireEveryMarker();
+        } catch (const AppError& e) {
+            message = e.message();
+        }
+        QCOMPARE(message, everyMarker ? QString() : QStringLiteral("Bitmap image is not valid"));
+        for (int y = 0; y < map.height(); ++y)
+            QVERIFY(std::memcmp(map.row(y), expected.row(y), std::size_t(map.width())) == 0);
     }
 
     void realSheetDrawsEveryMarker()
