@@ -74,14 +74,16 @@ TForm8::TForm8(const QString& appDir, QWidget* parent)
     // The hidden columns are still read out by a screen reader: in Russian too.
     model->setHeaderData(CityCodesTable::IdColumn, Qt::Horizontal, QStringLiteral("Признак заголовка"));
     model->setHeaderData(CityCodesTable::RowIdColumn, Qt::Horizontal, QStringLiteral("Номер строки"));
+    // Rows of one line and no row numbers, set before the rows come: a shown
+    // row header would measure the numbers of the rows the table gives it.
+    DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    DBGrid1->verticalHeader()->hide();
     DBGrid1->setModel(model);
     DBGrid1->setItemDelegate(new CityCodesDelegate(DBGrid1));
     DBGrid1->setColumnHidden(CityCodesTable::IdColumn, true);
     DBGrid1->setColumnHidden(CityCodesTable::RowIdColumn, true);
     DBGrid1->setColumnWidth(CityCodesTable::NameColumn, 182);
     DBGrid1->setColumnWidth(CityCodesTable::KodColumn, 80);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    DBGrid1->verticalHeader()->hide();
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab leaves the grid for the navigator and the search fields; the arrows
     // move from cell to cell.

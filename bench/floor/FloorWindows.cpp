@@ -111,10 +111,10 @@ FloorCityCodes::FloorCityCodes()
     (new QLineEdit(panel))->setGeometry(50, 32, 153, 21);
     (new QLineEdit(panel))->setGeometry(208, 32, 65, 21);
     m_grid = new QTableView(this);
-    m_grid->setModel(m_model);
-    m_grid->setItemDelegate(new HeadingDelegate(m_grid));
     m_grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     m_grid->verticalHeader()->hide();
+    m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new HeadingDelegate(m_grid));
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QLineEdit>
 #include <QSqlTableModel>
+#include <QHeaderView>
 #include <QTableView>
 #include <QToolButton>
 
@@ -68,6 +69,11 @@ private slots:
         QCOMPARE(model->headerData(CityCodesTable::KodColumn, Qt::Horizontal).toString(), QStringLiteral("Код города"));
         QVERIFY(form.DBGrid1->isColumnHidden(CityCodesTable::IdColumn));
         QVERIFY(!form.DBGrid1->isColumnHidden(CityCodesTable::NameColumn));
+        // Rows of one line of the window's font, without row numbers.
+        QVERIFY(model->rowCount() > 1);
+        QVERIFY(form.DBGrid1->verticalHeader()->isHidden());
+        for (int row : {0, model->rowCount() - 1})
+            QCOMPARE(form.DBGrid1->rowHeight(row), form.fontMetrics().height() + 4);
         for (const char* name : {"DBNavigator", "Edit1", "Edit2", "DBGrid1", "Label1"})
             QVERIFY2(form.findChild<QWidget*>(QString::fromLatin1(name)), name);
         for (const char* name : {"first", "prior", "next", "last", "insert", "delete", "post"})
