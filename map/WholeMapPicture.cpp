@@ -6,13 +6,12 @@
 const QImage& WholeMapPicture::make(const MapBitmap& map, QSize size)
 {
     if (map.isBareTownMap() && map.palette() == MapBitmap::townPalette()) {
-        MapBitmap prepared = preparedWholeMap(size);
+        QImage prepared = preparedWholeMap(size);
         if (!prepared.isNull()) {
-            m_reduced = std::move(prepared);
-            if (m_picture.size() != size || m_picture.format() != QImage::Format_RGB32)
-                m_picture = QImage(size, QImage::Format_RGB32);
-            for (int y = 0; y < size.height(); ++y)
-                m_reduced.rowColours(0, y, size.width(), reinterpret_cast<QRgb*>(m_picture.scanLine(y)));
+            // Shown where it lies in the program; the next reduction makes
+            // buffers of its own.
+            m_reduced = MapBitmap();
+            m_picture = std::move(prepared);
             return m_picture;
         }
     }

@@ -16,7 +16,7 @@ public:
     // The AND stretch of any map, prepared or not.
     const QImage& reduce(const MapBitmap& map, QSize size);
     const QImage& picture() const { return m_picture; }
-    // The picture's palette indices before they became colours.
+    // The palette indices of the last reduction, before they became colours.
     const MapBitmap& reduced() const { return m_reduced; }
 
 private:

@@ -3,6 +3,7 @@
 #include "map/PreparedWholeMap.h"
 #include "map/WholeMapPicture.h"
 
+#include <QResource>
 #include <QtTest>
 
 #include <cstring>
@@ -27,13 +28,20 @@ private slots:
     {
         QFETCH(QSize, size);
         QVERIFY(m_town.isBareTownMap());
-        const MapBitmap prepared = preparedWholeMap(size);
-        QCOMPARE(QSize(prepared.width(), prepared.height()), size);
+        const QImage prepared = preparedWholeMap(size);
+        QCOMPARE(prepared.size(), size);
+        // Shown where it lies in the program, not copied.
+        QCOMPARE(static_cast<const void*>(prepared.constBits()),
+                 static_cast<const void*>(QResource(preparedWholeMapResource(size)).data()));
         WholeMapPicture shown;
         WholeMapPicture reduced;
-        QCOMPARE(shown.make(m_town, size), reduced.reduce(m_town, size));
-        for (int y = 0; y < size.height(); ++y)
-            QVERIFY(std::memcmp(prepared.row(y), reduced.reduced().row(y), std::size_t(size.width())) == 0);
+        QCOMPARE(reduced.reduce(m_town, size), prepared);
+        QCOMPARE(shown.make(m_town, size), prepared);
+        // Made again from a map drawn on, the picture takes buffers of its own.
+        MapBitmap drawn = m_town;
+        drawn.set(0, 0, drawn.at(0, 0));
+        QCOMPARE(shown.make(drawn, size), reduced.picture());
+        QCOMPARE(preparedWholeMap(size), prepared);
     }
 
     void otherSizesAreReduced()

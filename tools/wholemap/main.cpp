@@ -1,7 +1,7 @@
 // talv-whole-map OUTDIR WxH...: reduces the bare town map to each size with
-// the map's own AND stretch and writes its palette indices, row after row, to
-// OUTDIR/whole-map-WxH.bin (map/PreparedWholeMap.h), for the program to embed
-// and show at start-up instead of reducing the map there.
+// the map's own AND stretch and writes the picture's pixels as RGB32, row
+// after row, to OUTDIR/whole-map-WxH.bin (map/PreparedWholeMap.h), for the
+// program to embed and show at start-up instead of reducing the map there.
 #include "base/AppError.h"
 #include "map/MapBitmap.h"
 #include "map/WholeMapPicture.h"
@@ -29,15 +29,14 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "talv-whole-map: %s is no size\n", qPrintable(text));
                 return 2;
             }
-            WholeMapPicture picture;
-            picture.reduce(town, QSize(size.captured(1).toInt(), size.captured(2).toInt()));
-            const MapBitmap& reduced = picture.reduced();
-            QByteArray indices;
-            for (int y = 0; y < reduced.height(); ++y)
-                indices.append(reinterpret_cast<const char*>(reduced.row(y)), reduced.width());
+            WholeMapPicture whole;
+            const QImage& picture = whole.reduce(town, QSize(size.captured(1).toInt(), size.captured(2).toInt()));
+            QByteArray pixels;
+            for (int y = 0; y < picture.height(); ++y)
+                pixels.append(reinterpret_cast<const char*>(picture.constScanLine(y)), qsizetype(picture.width()) * 4);
             const QString path = QDir(arguments[1]).filePath(QStringLiteral("whole-map-%1.bin").arg(text));
             QFile out(path);
-            if (!out.open(QIODevice::WriteOnly) || out.write(indices) != indices.size() || !out.flush()) {
+            if (!out.open(QIODevice::WriteOnly) || out.write(pixels) != pixels.size() || !out.flush()) {
                 std::fprintf(stderr, "talv-whole-map: cannot write %s\n", qPrintable(path));
                 return 1;
             }
