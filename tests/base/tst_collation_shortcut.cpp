@@ -3,6 +3,7 @@
 #include "base/RussianText.h"
 
 #include <sqlite3.h>
+#include <unicode/uset.h>
 
 #include <QtTest>
 
@@ -67,23 +68,50 @@ private slots:
         m_shortcut = std::make_unique<CollationShortcut>(*m_collator);
     }
 
-    void plainLettersAreRanked()
+    void plainLettersAreWeighed()
     {
-        // Without ranks the shortcut would be of no use: the letters of both
+        // Without weights the shortcut would be of no use: the letters of both
         // alphabets, the digits and the blank have them, in the collator's order.
         const QString alphabet = QStringLiteral(" 0123456789abcdefghijklmnopqrstuvwxyzабвгдежзийклмнопрстуфхцчшщъыьэюя");
         for (qsizetype i = 0; i + 1 < alphabet.size(); ++i) {
-            const char32_t a = alphabet[i].unicode();
-            const char32_t b = alphabet[i + 1].unicode();
-            QVERIFY2(m_shortcut->rank(a) > 0 && m_shortcut->rank(b) > 0, qPrintable(alphabet.mid(i, 2)));
-            QCOMPARE(m_shortcut->rank(a) < m_shortcut->rank(b), icuOrder(QString(alphabet[i]).toStdString(),
-                                                                          QString(alphabet[i + 1]).toStdString())
-                                                                     < 0);
+            const std::uint32_t a = m_shortcut->weight(alphabet[i].unicode());
+            const std::uint32_t b = m_shortcut->weight(alphabet[i + 1].unicode());
+            QVERIFY2(a > 0 && b > 0, qPrintable(alphabet.mid(i, 2)));
+            QCOMPARE(a < b, icuOrder(QString(alphabet[i]).toStdString(), QString(alphabet[i + 1]).toStdString()) < 0);
         }
         // Case and the dots of ё are no primary difference.
-        QCOMPARE(m_shortcut->rank(U'A'), m_shortcut->rank(U'a'));
-        QCOMPARE(m_shortcut->rank(U'Я'), m_shortcut->rank(U'я'));
-        QCOMPARE(m_shortcut->rank(U'ё'), m_shortcut->rank(U'е'));
+        QCOMPARE(m_shortcut->weight(U'A'), m_shortcut->weight(U'a'));
+        QCOMPARE(m_shortcut->weight(U'Я'), m_shortcut->weight(U'я'));
+        QCOMPARE(m_shortcut->weight(U'ё'), m_shortcut->weight(U'е'));
+    }
+
+    void noContractionOfPlainCharacters()
+    {
+        // What the shortcut takes for granted of the collator it runs with:
+        // none of its contractions (prefixes included) holds two plain
+        // characters side by side, so a plain character next to plain ones is
+        // weighed on its own.
+        UErrorCode status = U_ZERO_ERROR;
+        USet* contractions = uset_openEmpty();
+        ucol_getContractionsAndExpansions(m_collator.get(), contractions, nullptr, true, &status);
+        QVERIFY(U_SUCCESS(status));
+        const auto plain = [](UChar c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0x400 && c <= 0x45F); };
+        int strings = 0;
+        QStringList joined;
+        for (int32_t i = 0; i < uset_getItemCount(contractions); ++i) {
+            UChar32 start = 0;
+            UChar32 end = 0;
+            UChar text[64];
+            const int32_t length = uset_getItem(contractions, i, &start, &end, text, 64, &status);
+            strings += length > 0;
+            for (int32_t k = 0; k + 1 < length && k + 1 < 64; ++k) {
+                if (plain(text[k]) && plain(text[k + 1]))
+                    joined << QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length);
+            }
+        }
+        uset_close(contractions);
+        QVERIFY(strings > 0);
+        QCOMPARE(joined, QStringList());
     }
 
     void agreesWithTheCollator_data()
