@@ -78,13 +78,6 @@ void FloorMainWindow::createToolBar()
     pictureButton(bar, QStringLiteral("SpeedButton7"), QRect(358, 2, 45, 47), QStringLiteral("help-about"), 32,
                   QStringLiteral("Справка"));
     place(new QWidget(bar), QStringLiteral("ToolButton3"), QRect(403, 2, 8, 47));
-    if (QFile::exists(kRouteIcon)) {
-        auto* route = place(new QToolButton(this), QStringLiteral("SpeedButton12"), QRect(425, 2, 45, 47));
-        route->setAutoRaise(true);
-        route->setIcon(QIcon(kRouteIcon));
-        route->setIconSize(QSize(32, 32));
-        route->setToolTip(QStringLiteral("Маршрут"));
-    }
 }
 
 void FloorMainWindow::createMapArea()
@@ -97,6 +90,10 @@ void FloorMainWindow::createMapArea()
     auto* plan = place(new QGroupBox(QStringLiteral("  П л а н  "), this), QStringLiteral("GroupBox1"),
                        QRect(832, 8, 185, 153));
     place(new MouseReportingControl(plan), QStringLiteral("Image2"), QRect(2, 15, 181, 136));
+    // "Маршрут", right of the tool bar, made after the plan as the program makes it.
+    if (QFile::exists(kRouteIcon))
+        pictureButton(this, QStringLiteral("SpeedButton12"), QRect(425, 2, 45, 47), QStringLiteral("routeplanning"), 32,
+                      QStringLiteral("Маршрут"));
 }
 
 void FloorMainWindow::createStreetFinder()
