@@ -1,7 +1,8 @@
 // The street graph: how a small grid is cut into edges at its crossings and
 // its T-junction, the place nearest to a point, and on the town itself that
-// every crossing of two centre lines is a junction and that every named
-// street can be reached from every other.
+// every crossing of two centre lines is a junction, that a street ending in
+// another's corridor is joined to it there, and that every named street can
+// be reached from every other.
 
 #include "StreetGridFixture.h"
 
@@ -11,6 +12,7 @@
 #include "base/TownModel.h"
 #include "map/StreetGraph.h"
 #include "map/StreetJunctions.h"
+#include "map/StreetRoute.h"
 
 #include <QtTest>
 
@@ -28,6 +30,28 @@ TownModel townModel()
 double distance(QPointF a, QPointF b)
 {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// The nearest point of a segment to a point.
+QPointF nearestOnSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    const double squared = QPointF::dotProduct(d, d);
+    const double t = squared > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / squared, 0.0, 1.0) : 0.0;
+    return a + d * t;
+}
+
+// The nearest point of an item's centre line to a point.
+QPointF nearestOnItem(QPointF p, const TownItem& item)
+{
+    QPointF best(INFINITY, INFINITY);
+    for (std::size_t i = 0; i + 1 < item.points.size(); ++i) {
+        const QPointF a(item.points[i].x, item.points[i].y), b(item.points[i + 1].x, item.points[i + 1].y);
+        const QPointF q = nearestOnSegment(p, a, b);
+        if (distance(p, q) < distance(p, best))
+            best = q;
+    }
+    return best;
 }
 
 // The point where two segments cross strictly inside both, if they do.
@@ -142,7 +166,7 @@ private slots:
     }
 
     // Two streets drawn along one straight line for a stretch share it: each
-    // is cut where the other ends.
+    // is cut where the other ends, and a way leads from one to the other.
     void overlappingLinesShareTheirStretch()
     {
         const StreetGraph graph(parseTownModel("street 1 20 : 100,100 300,100\n"
@@ -155,6 +179,10 @@ private slots:
         }
         edges.sort();
         QCOMPARE(edges, QStringList({"1: 100-200", "1: 200-300", "2: 200-300", "2: 300-400"}));
+        const Route route = shortestRoute(graph, *graph.nearestPosition(QPointF(150, 100), 1),
+                                          *graph.nearestPosition(QPointF(350, 100), 2));
+        QVERIFY(route.found);
+        QCOMPARE(route.length, 200.0);
     }
 
     void aPointFarBeyondThePlanIsRefused()
@@ -203,6 +231,39 @@ private slots:
             }
         }
         QVERIFY(crossings > 100);
+    }
+
+    // A street that ends inside another's corridor (up to the slack beyond
+    // it) is joined to it there: the way from its end to the other centre
+    // line stays within the corridor, rather than going round a block.
+    void townEndsInCorridorsAreJoined()
+    {
+        const std::vector<const TownItem*> lines = m_town.layer(TownLayer::Street);
+        int joined = 0;
+        for (const TownItem* line : lines) {
+            for (const ModelPoint end : {line->points.front(), line->points.back()}) {
+                const QPointF endPoint(end.x, end.y);
+                for (const TownItem* other : lines) {
+                    const double reach = other->width / 2.0 + JoinSlack;
+                    const QPointF onOther = nearestOnItem(endPoint, *other);
+                    if (other == line || distance(endPoint, onOther) > reach)
+                        continue;
+                    const std::optional<StreetPosition> from = m_graph.nearestPosition(endPoint);
+                    const std::optional<StreetPosition> to = m_graph.nearestPosition(onOther);
+                    QVERIFY(from && to);
+                    const Route route = shortestRoute(m_graph, *from, *to);
+                    QVERIFY2(route.found && route.length <= 2 * reach,
+                             qPrintable(QStringLiteral("%1: end (%2, %3) into %4, %5 m")
+                                            .arg(line->where)
+                                            .arg(end.x)
+                                            .arg(end.y)
+                                            .arg(other->where)
+                                            .arg(route.length)));
+                    ++joined;
+                }
+            }
+        }
+        QVERIFY(joined > 100);
     }
 
     // From Ленина, a walk over the edge list reaches every street of the
