@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StreetCatalogue.h"
 #include "base/TownModel.h"
 
 #include <QByteArray>
@@ -36,4 +37,17 @@ inline const QByteArray kStreetGrid = "street 1 20 : 100,100 500,100\n"
 inline TownModel streetGridModel()
 {
     return parseTownModel(kStreetGrid, QStringLiteral("grid"));
+}
+
+// Names for the grid's streets, with kinds as the town's catalogue has them.
+inline StreetCatalogue streetGridCatalogue()
+{
+    return StreetCatalogue::fromTsv("street\tname\tanchor_x\tanchor_y\tkind\n"
+                                    "1\tЛенина\t0\t0\tул.\n"
+                                    "2\tГагарина\t0\t0\tул.\n"
+                                    "3\tКирпичный\t0\t0\tпер.\n"
+                                    "4\tСтроителей\t0\t0\tпросп.\n"
+                                    "5\tБуденовское шоссе\t0\t0\t\n"
+                                    "6\tМира\t0\t0\tул.\n"
+                                    "7\tСадовая\t0\t0\tул.\n");
 }
