@@ -129,8 +129,11 @@ private:
             return;
         const double t = double(tn) / double(d), u = double(un) / double(d);
         // Where the meeting is at a segment's end, that end is the point itself.
-        QPointF point = tn == 0 ? pointF(p1) : tn == d ? pointF(p2) : un == 0 ? pointF(q1) : un == d ? pointF(q2)
-                                                                                                   : along(p1, p2, t);
+        const QPointF point = tn == 0   ? pointF(p1)
+                              : tn == d ? pointF(p2)
+                              : un == 0 ? pointF(q1)
+                              : un == d ? pointF(q2)
+                                        : along(p1, p2, t);
         const int node = cut(i, k, t, point);
         m_result.cuts[j].push_back({m, u, node});
     }

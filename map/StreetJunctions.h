@@ -53,5 +53,7 @@ struct StreetJunctions {
 // centre line meet it as a touch; an end within the half width (and the
 // slack) of other centre lines is linked to the nearest of them, unless its
 // own line already crosses that one within the same reach of the end (a line
-// drawn a little past the centre line it meets).
+// drawn a little past the centre line it meets). The points must lie within a
+// million pixels of the origin, as StreetGraph makes sure, so that the
+// products of their differences stay exact in 64 bits.
 StreetJunctions findJunctions(const std::vector<CentreLine>& lines);

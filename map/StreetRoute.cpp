@@ -73,7 +73,8 @@ Search searchGraph(const StreetGraph& streets, const StreetPosition& from, const
 
 void checkPlace(const StreetGraph& streets, const StreetPosition& place)
 {
-    if (place.edge < 0 || place.edge >= int(streets.edges().size()))
+    if (place.edge < 0 || place.edge >= int(streets.edges().size()) || !(place.offset >= 0) ||
+        place.offset > streets.edges()[place.edge].length)
         throw AppError(QStringLiteral("Начало или конец пути не лежит на улице."));
 }
 

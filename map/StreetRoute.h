@@ -30,5 +30,6 @@ struct Route {
 
 // The shortest way by length (Dijkstra's search of the Boost Graph Library)
 // between two places of the graph, each of which may lie anywhere within an
-// edge. Throws AppError for a place that is not on the graph.
+// edge. Throws AppError for a place that is not on the graph (no such edge,
+// or an offset beyond it).
 Route shortestRoute(const StreetGraph& graph, const StreetPosition& from, const StreetPosition& to);

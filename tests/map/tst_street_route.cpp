@@ -168,6 +168,11 @@ private slots:
         StreetPosition beyond = good;
         beyond.edge = int(graph.edges().size());
         QVERIFY_THROWS_EXCEPTION(AppError, shortestRoute(graph, good, beyond));
+        StreetPosition past = good;
+        past.offset = graph.edges()[good.edge].length + 1;
+        QVERIFY_THROWS_EXCEPTION(AppError, shortestRoute(graph, past, good));
+        past.offset = -1;
+        QVERIFY_THROWS_EXCEPTION(AppError, shortestRoute(graph, good, past));
     }
 
     // Ways between houses all over the town (each front on its own street)
