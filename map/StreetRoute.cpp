@@ -3,12 +3,14 @@
 #include "base/AppError.h"
 #include "map/StreetGraph.h"
 
-#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/compressed_sparse_row_graph.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 #include <boost/graph/visitors.hpp>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -28,7 +30,10 @@ struct Link {
     int stretch = 0;
 };
 
-using SearchGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property, Link>;
+// Built anew for every search, from two plain lists, so in the compressed
+// form, which takes a few allocations rather than one for every vertex; each
+// stretch is a link in both directions.
+using SearchGraph = boost::compressed_sparse_row_graph<boost::directedS, boost::no_property, Link>;
 using Vertex = boost::graph_traits<SearchGraph>::vertex_descriptor;
 using LinkDescriptor = boost::graph_traits<SearchGraph>::edge_descriptor;
 
@@ -51,23 +56,32 @@ Search searchGraph(const StreetGraph& streets, const StreetPosition& from, const
     Search search;
     search.start = streets.nodes().size();
     search.end = search.start + 1;
-    search.graph = SearchGraph(streets.nodes().size() + 2);
+    std::vector<std::pair<Vertex, Vertex>> ends;
+    std::vector<Link> links;
+    ends.reserve(2 * streets.edges().size() + 4);
+    links.reserve(ends.capacity());
     for (std::size_t e = 0; e < streets.edges().size(); ++e) {
         const StreetEdge& edge = streets.edges()[e];
-        std::vector<std::pair<double, Vertex>> stops{{0.0, Vertex(edge.from)}};
+        // The edge's ends and the places on it, in order along it.
+        std::array<std::pair<double, Vertex>, 4> stops{{{0.0, Vertex(edge.from)}}};
+        std::size_t count = 1;
         if (from.edge == int(e))
-            stops.emplace_back(from.offset, search.start);
+            stops[count++] = {from.offset, search.start};
         if (to.edge == int(e))
-            stops.emplace_back(to.offset, search.end);
-        std::sort(stops.begin() + 1, stops.end());
-        stops.emplace_back(edge.length, Vertex(edge.to));
-        for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
-            const int index = int(search.stretches.size());
+            stops[count++] = {to.offset, search.end};
+        std::sort(stops.begin() + 1, stops.begin() + count);
+        stops[count++] = {edge.length, Vertex(edge.to)};
+        for (std::size_t i = 0; i + 1 < count; ++i) {
+            const Link link{stops[i + 1].first - stops[i].first, int(search.stretches.size())};
             search.stretches.push_back({int(e), stops[i].first, stops[i + 1].first, stops[i].second});
-            boost::add_edge(stops[i].second, stops[i + 1].second,
-                            Link{stops[i + 1].first - stops[i].first, index}, search.graph);
+            ends.emplace_back(stops[i].second, stops[i + 1].second);
+            links.push_back(link);
+            ends.emplace_back(stops[i + 1].second, stops[i].second);
+            links.push_back(link);
         }
     }
+    search.graph = SearchGraph(boost::edges_are_unsorted_multi_pass, ends.begin(), ends.end(), links.begin(),
+                               streets.nodes().size() + 2);
     return search;
 }
 
