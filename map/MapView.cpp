@@ -1,5 +1,9 @@
 #include "map/MapView.h"
 
+#include "map/RouteOverlay.h"
+
+#include <algorithm>
+
 void MapView::loadMap()
 {
     setMap(MapBitmap::loadTownMap());
@@ -63,6 +67,36 @@ void MapView::markHouse(QPoint at)
     m_detailMode = true;
     const QSize viewport = viewportSize();
     m_viewOrigin = PresentViewAt(at - QPoint(viewport.width() / 2, viewport.height() / 2));
+}
+
+void MapView::setRoute(std::vector<QPointF> line)
+{
+    m_routeLine = std::move(line);
+    emit presentationChanged();
+}
+
+void MapView::clearRoute()
+{
+    m_routeLine.clear();
+    emit presentationChanged();
+}
+
+void MapView::showRoute()
+{
+    if (m_routeLine.empty() || m_map.isNull())
+        return;
+    // A margin round the route, so that its end marks are not cut at the edge.
+    constexpr int kMargin = 24;
+    const QRect box = routeBounds(m_routeLine).toAlignedRect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    const QSize viewport = viewportSize();
+    if (box.width() > viewport.width() || box.height() > viewport.height()) {
+        ShowWholeMap();
+        return;
+    }
+    m_detailMode = true;
+    const QPoint centred = box.center() - QPoint(viewport.width() / 2, viewport.height() / 2);
+    m_viewOrigin = PresentViewAt(QPoint(std::clamp(centred.x(), 0, std::max(0, m_map.width() - viewport.width())),
+                                        std::clamp(centred.y(), 0, std::max(0, m_map.height() - viewport.height()))));
 }
 
 void MapView::mapMouseDown(Qt::MouseButton button, QPoint at)
