@@ -182,9 +182,26 @@ private slots:
         QVERIFY(QLineF(line.back(), QPointF(origin + QPoint(500, 300))).length() < 120);
     }
 
+    // The field roads east of the town join no street: no way leads there.
+    void noWayAlongTheStreets()
+    {
+        TRouteForm& window = route();
+        window.pickPoint(TRouteForm::From, QPoint(3595, 1700));
+        window.Edit2->setText(QStringLiteral("ул. Ленина, 38"));
+        window.Button1Click();
+        QVERIFY(!window.route());
+        QCOMPARE(window.Label5->text(), QStringLiteral("Между этими местами нет пути по улицам"));
+        QCOMPARE(window.ListBox1->count(), 0);
+        QVERIFY(m_form->mapView().routeLine().empty());
+        QVERIFY(!window.Button3->isEnabled());
+    }
+
     void clearTakesTheRouteAway()
     {
         TRouteForm& window = route();
+        window.Edit1->setText(QStringLiteral("Архив"));
+        window.Button1Click();
+        QVERIFY(window.route());
         window.Button2->click();
         QVERIFY(!window.route());
         QVERIFY(m_form->mapView().routeLine().empty());
