@@ -2,7 +2,6 @@
 
 #include "map/RouteOverlay.h"
 
-#include <algorithm>
 
 void MapView::loadMap()
 {
@@ -85,18 +84,14 @@ void MapView::showRoute()
 {
     if (m_routeLine.empty() || m_map.isNull())
         return;
-    // A margin round the route, so that its end marks are not cut at the edge.
-    constexpr int kMargin = 24;
-    const QRect box = routeBounds(m_routeLine).toAlignedRect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
     const QSize viewport = viewportSize();
-    if (box.width() > viewport.width() || box.height() > viewport.height()) {
+    const std::optional<QPoint> origin = pieceHolding(routeBox(m_routeLine), viewport, mapSize());
+    if (!origin) {
         ShowWholeMap();
         return;
     }
     m_detailMode = true;
-    const QPoint centred = box.center() - QPoint(viewport.width() / 2, viewport.height() / 2);
-    m_viewOrigin = PresentViewAt(QPoint(std::clamp(centred.x(), 0, std::max(0, m_map.width() - viewport.width())),
-                                        std::clamp(centred.y(), 0, std::max(0, m_map.height() - viewport.height()))));
+    m_viewOrigin = PresentViewAt(*origin);
 }
 
 void MapView::mapMouseDown(Qt::MouseButton button, QPoint at)

@@ -40,6 +40,21 @@ QRectF routeBounds(const std::vector<QPointF>& line)
     return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
+QRect routeBox(const std::vector<QPointF>& line)
+{
+    constexpr int kMargin = 24;
+    return routeBounds(line).toAlignedRect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+}
+
+std::optional<QPoint> pieceHolding(const QRect& box, QSize piece, QSize map)
+{
+    if (box.width() > piece.width() || box.height() > piece.height())
+        return std::nullopt;
+    const QPoint centred = box.center() - QPoint(piece.width() / 2, piece.height() / 2);
+    return QPoint(std::clamp(centred.x(), 0, std::max(0, map.width() - piece.width())),
+                  std::clamp(centred.y(), 0, std::max(0, map.height() - piece.height())));
+}
+
 void paintRoute(QPainter& painter, const std::vector<QPointF>& line, const QTransform& mapToTarget)
 {
     if (line.empty())

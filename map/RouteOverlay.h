@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QTransform>
+
+#include <optional>
 
 #include <vector>
 
@@ -25,3 +29,9 @@ QTransform mapOntoRect(const QRectF& source, const QRectF& target);
 
 // The box round a route's line, in map pixels.
 QRectF routeBounds(const std::vector<QPointF>& line);
+// The map pixels a piece of the map must hold to show a route whole: its box
+// with room round it for the end marks.
+QRect routeBox(const std::vector<QPointF>& line);
+// The origin of a piece of the map of the given size with the box in its
+// middle, kept within the map; none where the box is larger than the piece.
+std::optional<QPoint> pieceHolding(const QRect& box, QSize piece, QSize map);

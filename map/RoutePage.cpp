@@ -13,14 +13,12 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include <algorithm>
+#include <optional>
 
 namespace {
 
 // The page's margin: about 10 mm in layout pixels.
 constexpr int kMargin = 38;
-// Room left round the route on a piece of the map, for its end marks.
-constexpr int kRouteMargin = 24;
 constexpr int kHeadingPixels = 20;
 constexpr int kTextPixels = 14;
 constexpr int kLeastTextPixels = 8;
@@ -42,15 +40,10 @@ QSize routePageMapSize()
 QImage routeMapPicture(const MapBitmap& map, const std::vector<QPointF>& line, QSize size, QRect& source)
 {
     const QSize mapSize(map.width(), map.height());
-    const QRect box = routeBounds(line).toAlignedRect().adjusted(-kRouteMargin, -kRouteMargin, kRouteMargin,
-                                                                  kRouteMargin);
-    const bool piece = box.width() <= size.width() && box.height() <= size.height();
-    QPoint origin;
-    if (piece) {
-        const QPoint centred = box.center() - QPoint(size.width() / 2, size.height() / 2);
-        origin = QPoint(std::clamp(centred.x(), 0, std::max(0, mapSize.width() - size.width())),
-                        std::clamp(centred.y(), 0, std::max(0, mapSize.height() - size.height())));
-    }
+    const QRect box = routeBox(line);
+    const std::optional<QPoint> holding = pieceHolding(box, size, mapSize);
+    const bool piece = holding.has_value();
+    const QPoint origin = holding.value_or(QPoint());
     PagePicture picture(size);
     drawMapOntoPage(map, piece, origin, picture);
     source = pageSourceRect(size, mapSize, piece, origin);
@@ -146,13 +139,7 @@ void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const QImage& m
 void printRouteSheet(QPrinter& printer, const RouteSheet& sheet, const QImage& mapPicture, const QRect& source)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
-        throw AppError(QStringLiteral("Printer selected is not valid"));
-    if (!printer.fullPage())
-        painter.translate(-printer.pageRect(QPrinter::DevicePixel).topLeft());
-    painter.scale(printer.logicalDpiX() / kLayoutPixelsPerInch, printer.logicalDpiY() / kLayoutPixelsPerInch);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    beginPage(painter, printer);
     paintRouteSheet(painter, sheet, mapPicture, source);
     painter.end();
 }
