@@ -1,6 +1,8 @@
 #include "app/TForm1.h"
 
 #include "base/AddressReader.h"
+#include "base/PlaceFinder.h"
+#include "base/PlaceSource.h"
 #include "base/HouseTable.h"
 #include "base/EmbeddedBitmap.h"
 #include "base/FormFont.h"
@@ -24,6 +26,8 @@
 #include "base/StreetCatalogue.h"
 #include "map/StreetLists.h"
 #include "map/StreetFinder.h"
+#include "map/StreetGraph.h"
+#include "map/TRouteForm.h"
 #include "map/TForm12.h"
 #include "map/TForm5.h"
 #include "reference/TForm14.h"
@@ -82,6 +86,7 @@ void TForm1::createControls()
     connect(Image2, &PlanControl::mouseMoved, this, handler(this, &TForm1::Image2MouseMove));
     connect(Image2, &PlanControl::mouseReleased, this, handler(this, &TForm1::Image2MouseUp));
 
+    createRouteButton();
     createStreetFinder();
     createDirectoryGrid();
     connectGridDoubleClick();

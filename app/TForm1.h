@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -40,6 +41,11 @@ class TForm9;
 class TForm12;
 class TForm14;
 class TForm15;
+class TRouteForm;
+class StreetGraph;
+class PlaceFinder;
+class PlaceSource;
+struct RouteTables;
 
 // The windows the main window opens or asks, each created after it at start-up
 // and handed to it once they all exist.
@@ -154,6 +160,14 @@ public:
     QTableView* DBGrid1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
 
+    // --- Routes (TForm1Route.cpp) --------------------------------------------
+    // The tool bar's "Маршрут" (and Ctrl+R): the route window, over the map.
+    void SpeedButton12Click();
+    // Ctrl+click and Shift+click on the map: the point as the route's start
+    // or end, in the route window (opened for it).
+    void Image1RoutePoint(QPoint at, bool routeEnd);
+    TRouteForm* routeForm() const { return m_routeForm.get(); }
+
     // --- About window and banners (TForm1Extras.cpp) ------------------------
     void SpeedButton7Click();
     // The banner rotation; Timer1 is never started by the program.
@@ -238,6 +252,18 @@ private:
     const AddressReader& addresses();
     std::unique_ptr<HouseTable> m_houses;
     std::unique_ptr<AddressReader> m_addresses;
+
+    // --- Routes (TForm1Route.cpp) --------------------------------------------
+    void createRouteButton();
+    // The route window, made when first opened with the tables it looks names
+    // up in (read then: nothing of it slows the start-up).
+    void openRouteForm();
+    RouteTables routeTables();
+
+    std::unique_ptr<StreetGraph> m_streetGraph;
+    std::vector<std::unique_ptr<PlaceSource>> m_placeSources;
+    std::unique_ptr<PlaceFinder> m_placeFinder;
+    std::unique_ptr<TRouteForm> m_routeForm;
 
     // --- Keys and names for a screen reader (TForm1Keys.cpp) ----------------
     // Lets a screen reader meet this window as a window (before it is asked

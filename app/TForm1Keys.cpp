@@ -80,6 +80,10 @@ void TForm1::createKeys()
             &QAction::triggered, this, handler(this, &TForm1::SpeedButton9Click));
     connect(windowKey(*this, "HelpKey", standardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1))),
             &QAction::triggered, this, handler(this, &TForm1::SpeedButton7Click));
+    // The route window: no standard sequence names it; R for "route", free
+    // here since the navigator has nothing to reload.
+    connect(windowKey(*this, "RouteKey", {QKeySequence(Qt::CTRL | Qt::Key_R)}), &QAction::triggered, this,
+            handler(this, &TForm1::SpeedButton12Click));
     // "Выход" is the menu's own item, so that the menu shows its key.
     if (auto* exit = PopupMenu1->findChild<QAction*>(QStringLiteral("N8"))) {
         exit->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
@@ -110,7 +114,7 @@ void TForm1::createKeys()
     DBGrid1->setTabKeyNavigation(false);
     QWidget* previous = DBGrid1;
     for (const char* name : {"SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6",
-                             "SpeedButton8", "SpeedButton10", "SpeedButton11", "SpeedButton9", "SpeedButton7"}) {
+                             "SpeedButton8", "SpeedButton10", "SpeedButton11", "SpeedButton9", "SpeedButton7", "SpeedButton12"}) {
         if (auto* button = findChild<QToolButton*>(QLatin1String(name))) {
             setTabOrder(previous, button);
             previous = button;

@@ -14,18 +14,6 @@ namespace {
 // More words than any address needs before its house number.
 constexpr int kMostWords = 16;
 
-// The address with case folded and ё read as е.
-QString folded(const QString& text)
-{
-    QString out(text.size(), Qt::Uninitialized);
-    QChar* to = out.data();
-    for (const QChar c : text) {
-        const char32_t f = foldCase(c.unicode());
-        *to++ = f == U'ё' ? QChar(u'е') : QChar(char16_t(f));
-    }
-    return out;
-}
-
 bool wordCharacter(QChar c)
 {
     return c.isLetterOrNumber();
@@ -114,7 +102,7 @@ AddressReader::AddressReader(const StreetCatalogue& streets, const HouseTable& h
     : m_houses(houses)
 {
     for (const StreetRow& row : streets.rows()) {
-        const QString name = folded(row.name);
+        const QString name = foldedForSearch(row.name);
         const Words words(name);
         if (words.count == 0)
             continue;
@@ -132,7 +120,7 @@ AddressReader::AddressReader(const StreetCatalogue& streets, const HouseTable& h
 
 AddressReading AddressReader::read(const QString& address) const
 {
-    const QString text = folded(address);
+    const QString text = foldedForSearch(address);
     const Words words(text);
     int i = 0;
     if (isOneOf(words[i], {u"г", u"город"}) && words[i + 1] == u"тальвинск")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 
 // The one case folding of the program, for every comparison that ignores case
 // (the phone directory's search, the street list's selection as the user
@@ -19,4 +20,17 @@ inline char32_t foldCase(char32_t c)
     if (c >= 0x400 && c <= 0x40F) // Ѐ to Џ, Ё among them
         return c + 0x50;
     return QChar::toCaseFolded(c);
+}
+
+// A text as every search of names and addresses compares it: case folded and
+// ё read as е, so that "ленина" finds "Ленина" and "Королев" finds "Королёв".
+inline QString foldedForSearch(const QString& text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (const QChar c : text) {
+        const char32_t f = foldCase(c.unicode());
+        *to++ = f == U'ё' ? QChar(u'е') : QChar(char16_t(f));
+    }
+    return out;
 }

@@ -12,6 +12,7 @@
 void registerMapBenchmarks();
 void registerNamesBenchmarks();
 void registerHousesBenchmarks();
+void registerRoutesBenchmarks();
 void registerReferenceBenchmarks();
 void registerDirectoryBenchmarks();
 void registerStartupRows();
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     registerMapBenchmarks();
     registerNamesBenchmarks();
     registerHousesBenchmarks();
+    registerRoutesBenchmarks();
     registerReferenceBenchmarks();
     registerDirectoryBenchmarks();
     registerStartupRows();

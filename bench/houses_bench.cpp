@@ -103,5 +103,5 @@ void registerHousesBenchmarks()
                  "HouseLookups", "", 0, 10};
     row.unit = "us";
     BenchTable::instance().addRow(row);
-    BenchTable::instance().addRow({"Houses and the address reader built at start-up", "HouseTableLoad", "", 0, 10});
+    BenchTable::instance().addRow({"Houses and the address reader built on first use", "HouseTableLoad", "", 0, 10});
 }

@@ -1,6 +1,7 @@
 #include "map/MapControl.h"
 
 #include "map/HousePin.h"
+#include "map/RouteOverlay.h"
 #include "map/MapBitmap.h"
 #include "map/MapDescription.h"
 #include "map/MapKeys.h"
@@ -9,6 +10,8 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 
@@ -76,6 +79,10 @@ void MapControl::paintEvent(QPaintEvent*)
     else
         painter.drawImage(pictureArea.topLeft(), wholeMap, pictureArea);
     if (!piece) {
+        if (!m_view.routeLine().empty() && !m_view.mapBitmap().isNull()) {
+            const QSize map(m_view.mapBitmap().width(), m_view.mapBitmap().height());
+            paintRoute(painter, m_view.routeLine(), mapOntoRect(QRectF(QPointF(0, 0), map), QRectF(rect())));
+        }
         paintFocusFrame(painter);
         return;
     }
@@ -84,11 +91,12 @@ void MapControl::paintEvent(QPaintEvent*)
         m_piece = QImage(size, QImage::Format_RGB32);
     renderPiece(m_view.mapBitmap(), m_view.presentedOrigin(), m_piece);
     painter.drawImage(QPoint(0, 0), m_piece);
-    if (const auto house = m_view.houseMark()) {
-        painter.setClipRect(QRect(QPoint(0, 0), size));
+    painter.setClipRect(QRect(QPoint(0, 0), size));
+    paintRoute(painter, m_view.routeLine(), QTransform::fromTranslate(-m_view.presentedOrigin().x(),
+                                                                      -m_view.presentedOrigin().y()));
+    if (const auto house = m_view.houseMark())
         paintHousePin(painter, *house - m_view.presentedOrigin());
-        painter.setClipping(false);
-    }
+    painter.setClipping(false);
     paintFocusFrame(painter);
 }
 
@@ -131,7 +139,18 @@ void MapControl::focusOutEvent(QFocusEvent* event)
 void MapControl::mousePressEvent(QMouseEvent* event)
 {
     showKeyboardFocus(false);
+    m_pressedAt = event->position().toPoint();
     MouseReportingControl::mousePressEvent(event);
+}
+
+void MapControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    MouseReportingControl::mouseReleaseEvent(event);
+    const QPoint at = event->position().toPoint();
+    const Qt::KeyboardModifiers keys = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    if (event->button() == Qt::LeftButton && (keys == Qt::ControlModifier || keys == Qt::ShiftModifier)
+        && (at - m_pressedAt).manhattanLength() < QApplication::startDragDistance())
+        emit routePointClicked(at, keys == Qt::ShiftModifier);
 }
 
 void MapControl::keyPressEvent(QKeyEvent* event)

@@ -30,11 +30,16 @@ public:
 signals:
     // A key of the map (the arrows, Home, End, "+", "-") pressed with the focus on it.
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // A left click with Ctrl (a route's start) or Shift (its end) held, the
+    // mouse not moved between press and release: a point for the route
+    // window. The press and the release are reported as every other.
+    void routePointClicked(QPoint at, bool routeEnd);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -48,6 +53,7 @@ private:
     // Whether the focus frame shows: the keyboard brought the focus or was used.
     void showKeyboardFocus(bool on);
     bool m_keyboardFocus = false;
+    QPoint m_pressedAt;
 
     MapView& m_view;
     WholeMapPicture m_wholeMap;

@@ -1,5 +1,8 @@
 #include "map/MapView.h"
 
+#include "map/RouteOverlay.h"
+
+
 void MapView::loadMap()
 {
     setMap(MapBitmap::loadTownMap());
@@ -92,6 +95,32 @@ void MapView::markHouse(QPoint at)
     m_detailMode = true;
     const QSize viewport = viewportSize();
     m_viewOrigin = PresentViewAt(at - QPoint(viewport.width() / 2, viewport.height() / 2));
+}
+
+void MapView::setRoute(std::vector<QPointF> line)
+{
+    m_routeLine = std::move(line);
+    emit presentationChanged();
+}
+
+void MapView::clearRoute()
+{
+    m_routeLine.clear();
+    emit presentationChanged();
+}
+
+void MapView::showRoute()
+{
+    if (m_routeLine.empty() || m_map.isNull())
+        return;
+    const QSize viewport = viewportSize();
+    const std::optional<QPoint> origin = pieceHolding(routeBox(m_routeLine), viewport, mapSize());
+    if (!origin) {
+        ShowWholeMap();
+        return;
+    }
+    m_detailMode = true;
+    m_viewOrigin = PresentViewAt(*origin);
 }
 
 void MapView::mapMouseDown(Qt::MouseButton button, QPoint at)

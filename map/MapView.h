@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QSize>
 
 #include <functional>
@@ -97,6 +98,16 @@ public:
     void markHouse(QPoint at);
     std::optional<QPoint> houseMark() const { return m_houseMark; }
 
+    // The route shown over the map, its line in map pixels along the streets
+    // from start to end; empty when none is. It stays through every change of
+    // the view until another route or clearRoute() replaces it.
+    void setRoute(std::vector<QPointF> line);
+    void clearRoute();
+    const std::vector<QPointF>& routeLine() const { return m_routeLine; }
+    // Shows the route: the full-scale view on the piece that holds all of it,
+    // or the whole map where it does not fit into the viewport.
+    void showRoute();
+
 signals:
     // What the control shows has changed: a piece was presented, the whole map
     // shown, or the map replaced or freed.
@@ -128,4 +139,5 @@ private:
     PlanRect m_planRect;
 
     std::optional<QPoint> m_houseMark;
+    std::vector<QPointF> m_routeLine;
 };

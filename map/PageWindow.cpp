@@ -2,7 +2,9 @@
 
 #include "base/HandlerBoundary.h"
 #include "map/PrintPage.h"
+#include "map/RouteOverlay.h"
 
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -11,16 +13,28 @@ PageWindow::PageWindow(const PageLayout& layout, QWidget* parent)
 {
 }
 
-void PageWindow::drawPage(const MapBitmap& map, bool detailMode, QPoint viewOrigin)
+void PageWindow::drawPage(const MapBitmap& map, bool detailMode, QPoint viewOrigin, std::vector<QPointF> route)
 {
     drawMapOntoPage(map, detailMode, viewOrigin, m_picture);
+    m_route = std::move(route);
+    m_source = pageSourceRect(m_picture.size(), QSize(map.width(), map.height()), detailMode, viewOrigin);
+}
+
+QImage PageWindow::pageImage() const
+{
+    QImage image = m_picture.toImage();
+    if (!m_route.empty()) {
+        QPainter painter(&image);
+        paintRoute(painter, m_route, mapOntoRect(m_source, pageDestinationRect(m_picture.size())));
+    }
+    return image;
 }
 
 void PageWindow::QuickRep1Preview(QWidget* over)
 {
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, m_layout);
-    const QImage picture = m_picture.toImage();
+    const QImage picture = pageImage();
 
     QPrintPreviewDialog preview(&printer, over);
     preview.setObjectName(QStringLiteral("QuickRep1Preview"));

@@ -12,9 +12,8 @@ void setUpPrinter(QPrinter& printer, const PageLayout& layout)
     printer.setCopyCount(layout.copies);
 }
 
-void paintPage(QPrinter& printer, const PageLayout& layout, const QImage& picture)
+void beginPage(QPainter& painter, QPrinter& printer)
 {
-    QPainter painter;
     if (!painter.begin(&printer))
         throw AppError(QStringLiteral("Printer selected is not valid"));
     // Without full-page mode the painter starts at the printable area; the
@@ -25,6 +24,12 @@ void paintPage(QPrinter& printer, const PageLayout& layout, const QImage& pictur
     // A map page must keep every pixel: no smoothing, no lossy compression.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
+}
+
+void paintPage(QPrinter& printer, const PageLayout& layout, const QImage& picture)
+{
+    QPainter painter;
+    beginPage(painter, printer);
     painter.fillRect(QRect(QPoint(0, 0), layout.bandPixels), Qt::white);
     painter.setClipRect(QRect(QPoint(0, 0), layout.imagePixels));
     painter.drawImage(QPoint(0, 0), picture);

@@ -102,7 +102,7 @@ void TForm12::printOn(PageWindow& layout)
 {
     if (!m_view)
         return;
-    layout.drawPage(m_view->mapBitmap(), m_view->detailMode(), m_view->viewOrigin());
+    layout.drawPage(m_view->mapBitmap(), m_view->detailMode(), m_view->viewOrigin(), m_view->routeLine());
     // An error in the preview leaves this window open; only a preview that
     // closed normally closes it.
     layout.QuickRep1Preview(this);

@@ -1,0 +1,91 @@
+#include "app/TForm1.h"
+
+#include "app/FormLayout.h"
+#include "base/AddressPlaces.h"
+#include "base/AppPaths.h"
+#include "base/HandlerBoundary.h"
+#include "base/PlaceFinder.h"
+#include "directory/DirectoryView.h"
+#include "directory/PersonPlaces.h"
+#include "map/LandmarkPlaces.h"
+#include "map/LandmarkTable.h"
+#include "map/MapControl.h"
+#include "map/MapView.h"
+#include "map/StreetFinder.h"
+#include "map/StreetGraph.h"
+#include "map/TRouteForm.h"
+#include "map/WholeMapPoint.h"
+#include "reference/OrganisationPlaces.h"
+
+#include <QGroupBox>
+#include <QToolButton>
+
+// The route window: opened from the tool bar, from its key, and by a point
+// picked on the map.
+
+void TForm1::createRouteButton()
+{
+    // Right of the tool bar, where the main window has nothing else.
+    auto* route = FormLayout::pictureButton(this, QStringLiteral("SpeedButton12"), QRect(425, 2, 45, 47),
+                                            QStringLiteral("routeplanning"), 32, QStringLiteral("Маршрут"));
+    connect(route, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton12Click));
+    connect(Image1, &MapControl::routePointClicked, this, handler(this, &TForm1::Image1RoutePoint));
+}
+
+RouteTables TForm1::routeTables()
+{
+    return RouteTables{*m_placeFinder, *m_streetGraph, m_streets->catalogue(), houses()};
+}
+
+void TForm1::openRouteForm()
+{
+    if (!m_routeForm) {
+        if (!m_streets || !m_landmarks)
+            return;
+        // The tables first: where one cannot be read, its error is shown and
+        // the window is not made.
+        auto graph = std::make_unique<StreetGraph>(StreetGraph::load());
+        std::vector<std::unique_ptr<PlaceSource>> sources;
+        sources.push_back(std::make_unique<AddressPlaces>(addresses(), m_streets->catalogue()));
+        sources.push_back(std::make_unique<PlaceList>(landmarkPlaces(*m_landmarks, houses(), m_streets->catalogue())));
+        sources.push_back(std::make_unique<PlaceList>(
+            organisationPlaces(appFilePath(m_appDir, QStringLiteral("bussines.db")))));
+        sources.push_back(std::make_unique<PersonPlaces>([this]() -> TableStore& { return m_directory->store(); }));
+        std::vector<const PlaceSource*> lookedIn;
+        for (const auto& source : sources)
+            lookedIn.push_back(source.get());
+        m_placeFinder = std::make_unique<PlaceFinder>(addresses(), m_streets->catalogue(), std::move(lookedIn));
+        m_placeSources = std::move(sources);
+        m_streetGraph = std::move(graph);
+        m_routeForm = std::make_unique<TRouteForm>(*m_mapView, [this] { return routeTables(); }, this);
+        // After the window the view is presented again, as after every window.
+        connect(m_routeForm.get(), &QDialog::finished, this, handler(this, &TForm1::RepaintViewport));
+        // First shown at the window's right edge, over the street list, so that
+        // the middle of the map, where a route is shown, stays in view.
+        m_routeForm->adjustSize();
+        m_routeForm->move(mapToGlobal(QPoint(width() - m_routeForm->width() - 8, GroupBox2->y())));
+    }
+    m_routeForm->show();
+    m_routeForm->raise();
+    m_routeForm->activateWindow();
+}
+
+void TForm1::SpeedButton12Click()
+{
+    openRouteForm();
+}
+
+void TForm1::Image1RoutePoint(QPoint at, bool routeEnd)
+{
+    std::optional<QPoint> mapPoint;
+    if (m_mapView->showsPiece())
+        mapPoint = at + m_mapView->presentedOrigin();
+    else if (!m_mapView->mapBitmap().isNull())
+        mapPoint = wholeMapPointAt(at, Image1->size(),
+                                   QSize(m_mapView->mapBitmap().width(), m_mapView->mapBitmap().height()));
+    if (!mapPoint)
+        return;
+    openRouteForm();
+    if (m_routeForm)
+        m_routeForm->pickPoint(routeEnd ? TRouteForm::To : TRouteForm::From, *mapPoint);
+}

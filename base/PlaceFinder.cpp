@@ -1,0 +1,189 @@
+#include "base/PlaceFinder.h"
+
+#include "base/AddressReader.h"
+#include "base/HouseAddress.h"
+#include "base/HouseTable.h"
+#include "base/LetterCase.h"
+#include "base/StreetCatalogue.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Enough places to tell one from several, and to fill a completion list.
+constexpr int kMostLookedAt = 50;
+
+PlaceEnd houseEnd(const House& house, const StreetCatalogue& streets)
+{
+    return {true, {}, house.front, house.street, houseAddress(house, streets)};
+}
+
+PlaceEnd streetEnd(const StreetRow& street)
+{
+    return {true, {}, street.anchor, street.street, streetInAddress(street)};
+}
+
+bool hasDigit(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The number of single-letter edits from one word to another.
+int editDistance(const QString& a, const QString& b)
+{
+    std::vector<int> row(std::size_t(b.size()) + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[std::size_t(j)];
+            row[std::size_t(j)] = std::min({above + 1, row[std::size_t(j - 1)] + 1,
+                                            diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// The words of a typed address that may spell a street's name: its letters and
+// spaces, without the kind words and the house and flat that follow.
+QString nameWords(const QString& folded)
+{
+    static const QRegularExpression kindWord(
+        QStringLiteral("^(ул|улица|пер|переулок|пр|просп|проспект|пр-т|д|дом|кв)$"));
+    static const QRegularExpression separators(QStringLiteral("[^\\w-]+"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    QStringList words;
+    for (const QString& word : folded.split(separators, Qt::SkipEmptyParts)) {
+        if (hasDigit(word))
+            break;
+        if (!kindWord.match(word).hasMatch())
+            words.append(word);
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+PlaceFinder::PlaceFinder(const AddressReader& reader, const StreetCatalogue& streets,
+                         std::vector<const PlaceSource*> sources)
+    : m_reader(reader), m_streets(streets), m_sources(std::move(sources))
+{
+}
+
+std::vector<PlaceMatch> PlaceFinder::completions(const QString& typed, int most) const
+{
+    const QString folded = foldedForSearch(typed.trimmed());
+    std::vector<PlaceMatch> places;
+    for (const PlaceSource* source : m_sources) {
+        if (int(places.size()) >= most)
+            break;
+        for (PlaceMatch& place : source->placesMatching(folded, most - int(places.size()))) {
+            // The list shows an address as the map writes it ("ул. Ленина,
+            // 38"), not as a description happens to ("г. Тальвинск, ул.
+            // Ленина, 38, первый этаж").
+            const AddressReading reading = m_reader.read(place.address);
+            if (reading.found == AddressFound::House)
+                place.address = houseAddress(*reading.house, m_streets);
+            places.push_back(std::move(place));
+        }
+    }
+    return places;
+}
+
+PlaceEnd PlaceFinder::resolve(const QString& typed) const
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return {false, QStringLiteral("Укажите адрес, место, организацию или абонента"), {}, 0, {}};
+    const AddressReading reading = m_reader.read(text);
+    if (reading.found == AddressFound::House)
+        return houseEnd(*reading.house, m_streets);
+
+    const QString folded = foldedForSearch(text);
+    const std::vector<PlaceMatch> places = completions(text, kMostLookedAt);
+    // A name given in full: the place it names. The tables are asked in
+    // their order, the first that knows the name answering: a landmark or an
+    // organisation before a subscriber the phone directory happens to list
+    // under the same name. Where several places of that table go by it at
+    // different addresses (two landmarks called "Памятник"), the list tells
+    // them apart.
+    for (const PlaceKind kind : {PlaceKind::Landmark, PlaceKind::Organisation, PlaceKind::Person}) {
+        std::vector<const PlaceMatch*> exact;
+        for (const PlaceMatch& place : places) {
+            if (place.kind == kind && std::find(place.names.begin(), place.names.end(), folded) != place.names.end()
+                && std::none_of(exact.begin(), exact.end(),
+                                [&](const PlaceMatch* seen) { return seen->address == place.address; }))
+                exact.push_back(&place);
+        }
+        if (exact.size() == 1)
+            return resolve(*exact.front());
+        if (exact.size() > 1)
+            return several(text);
+    }
+    if (reading.found == AddressFound::Street && !hasDigit(text))
+        return streetEnd(*reading.street);
+    std::vector<const PlaceMatch*> named;
+    for (const PlaceMatch& place : places) {
+        if (place.kind != PlaceKind::Street && place.kind != PlaceKind::Address)
+            named.push_back(&place);
+    }
+    if (named.size() == 1)
+        return resolve(*named.front());
+    if (named.size() > 1 && reading.found == AddressFound::Nothing)
+        return several(text);
+    return notFound(text);
+}
+
+PlaceEnd PlaceFinder::resolve(const PlaceMatch& place) const
+{
+    const AddressReading reading = m_reader.read(place.address);
+    if (reading.found == AddressFound::House)
+        return houseEnd(*reading.house, m_streets);
+    if (reading.found == AddressFound::Street && !hasDigit(place.address))
+        return streetEnd(*reading.street);
+    PlaceEnd end = notFound(place.address);
+    if (place.title != place.address)
+        end.message += QStringLiteral(" (%1)").arg(place.title);
+    return end;
+}
+
+PlaceEnd PlaceFinder::several(const QString& typed) const
+{
+    return {false, QStringLiteral("«%1» называет несколько мест: выберите одно из списка").arg(typed), {}, 0, {}};
+}
+
+PlaceEnd PlaceFinder::notFound(const QString& typed) const
+{
+    QString message = QStringLiteral("Адрес не найден: %1").arg(typed);
+    if (const StreetRow* street = nearestStreet(typed))
+        message += QStringLiteral("; ближайшая улица — %1").arg(streetInAddress(*street));
+    return {false, message, {}, 0, {}};
+}
+
+const StreetRow* PlaceFinder::nearestStreet(const QString& typed) const
+{
+    const AddressReading reading = m_reader.read(typed);
+    if (reading.street)
+        return reading.street;
+    const QString words = nameWords(foldedForSearch(typed));
+    if (words.isEmpty())
+        return nullptr;
+    // A misspelling of one letter in four at most, and never a different
+    // short word: "Ленна" is Ленина, "Мир" is not Кирова.
+    const int allowed = std::max(1, int(words.size()) / 4);
+    const StreetRow* nearest = nullptr;
+    int best = allowed + 1;
+    for (const StreetRow& row : m_streets.rows()) {
+        const int distance = editDistance(words, foldedForSearch(row.name));
+        if (distance < best) {
+            best = distance;
+            nearest = &row;
+        }
+    }
+    return nearest;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/PlaceSource.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
+class AddressReader;
+class StreetCatalogue;
+struct StreetRow;
+
+// Where a route starts or ends, as a field of the route window names it.
+struct PlaceEnd {
+    bool found = false;
+    // Why nothing was found, as the field shows it: "Адрес не найден: …".
+    QString message;
+    // The map point the route leaves from or arrives at: a house's front, a
+    // street's anchor, a point picked on the map.
+    QPoint point;
+    // The catalogue number of the street the point belongs to; 0 where any
+    // street will do (a point picked on the map).
+    int street = 0;
+    // The address the route's last step names: "ул. Гагарина, 14".
+    QString arrival;
+};
+
+// Looks up what the user typed in a field of the route window: an address, a
+// landmark by its caption, an organisation by its name, a subscriber by name or
+// phone number. Keeps references to the reader, the catalogue and the sources.
+class PlaceFinder {
+public:
+    PlaceFinder(const AddressReader& reader, const StreetCatalogue& streets, std::vector<const PlaceSource*> sources);
+
+    // The completion list for a typed text: at most `most` places of all the
+    // sources, in the sources' order, with case and ё folded.
+    std::vector<PlaceMatch> completions(const QString& typed, int most) const;
+
+    // The place a typed text names: a house the address reader reads in it; a
+    // place whose name it is in full (a landmark, an organisation, a
+    // subscriber, a phone number); the one place it begins; a street named
+    // without a number. Otherwise not found, with the reason.
+    PlaceEnd resolve(const QString& typed) const;
+    // A place chosen from the completion list.
+    PlaceEnd resolve(const PlaceMatch& place) const;
+
+    // The catalogue's street whose name is nearest in spelling to the text's
+    // words (its house number and kind word aside), or null where none is near.
+    const StreetRow* nearestStreet(const QString& typed) const;
+
+private:
+    PlaceEnd notFound(const QString& typed) const;
+    PlaceEnd several(const QString& typed) const;
+
+    const AddressReader& m_reader;
+    const StreetCatalogue& m_streets;
+    std::vector<const PlaceSource*> m_sources;
+};

@@ -1,0 +1,36 @@
+#include "directory/PersonPlaces.h"
+
+#include "base/LetterCase.h"
+#include "base/AppError.h"
+#include "directory/TableStore.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+PersonPlaces::PersonPlaces(std::function<TableStore&()> store) : m_store(std::move(store)) {}
+
+std::vector<PlaceMatch> PersonPlaces::placesMatching(const QString& folded, int most) const
+{
+    std::vector<PlaceMatch> places;
+    if (folded.isEmpty() || most <= 0)
+        return places;
+    // The store's like() ignores case and reads ё as е, as the search does; a
+    // "%" or "_" typed stays a wildcard there too.
+    DirectoryStatement select;
+    select.sql = QStringLiteral("select fio, tel, adr from prdata where fio like ? || '%' or tel like ? || '%' "
+                                "limit ?");
+    select.values = {folded, folded, most};
+    QSqlQuery rows = m_store().select(select);
+    while (rows.next()) {
+        const QString name = rows.value(0).toString().trimmed();
+        const QString phone = rows.value(1).toString().trimmed();
+        const QString address = rows.value(2).toString().trimmed();
+        QString title = name;
+        if (!phone.isEmpty())
+            title += (title.isEmpty() ? QString() : QStringLiteral(", ")) + phone;
+        places.push_back({PlaceKind::Person, title, address, {foldedForSearch(name), phone}});
+    }
+    if (rows.lastError().isValid())
+        throw AppError(TableStore::messageOf(rows.lastError()));
+    return places;
+}

@@ -1,0 +1,165 @@
+// The places a route starts or ends at, as the route window's fields name them:
+// addresses, streets, landmarks, organisations and subscribers, looked up in the
+// program's own tables (the catalogue, the houses, the landmarks, bussines.db
+// as the build writes it) and a small phone directory.
+
+#include "base/AddressPlaces.h"
+#include "base/AddressReader.h"
+#include "base/HouseAddress.h"
+#include "base/HouseTable.h"
+#include "base/PlaceFinder.h"
+#include "base/StreetCatalogue.h"
+#include "directory/PersonPlaces.h"
+#include "directory/TableStore.h"
+#include "map/LandmarkPlaces.h"
+#include "map/LandmarkTable.h"
+#include "reference/OrganisationPlaces.h"
+#include "tests/directory/DirectoryFixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestRoutePlaces : public QObject {
+    Q_OBJECT
+
+    StreetCatalogue m_streets = StreetCatalogue::load();
+    HouseTable m_houses = HouseTable::load();
+    LandmarkTable m_landmarks = LandmarkTable::load();
+    std::unique_ptr<AddressReader> m_reader;
+    std::unique_ptr<AddressPlaces> m_addresses;
+    PlaceList m_landmarkPlaces;
+    PlaceList m_organisations;
+    QTemporaryDir m_folder;
+    std::unique_ptr<TableStore> m_store;
+    std::unique_ptr<PersonPlaces> m_persons;
+    std::unique_ptr<PlaceFinder> m_finder;
+
+    const PlaceFinder& finder() { return *m_finder; }
+
+private slots:
+    void initTestCase()
+    {
+        m_reader = std::make_unique<AddressReader>(m_streets, m_houses);
+        m_addresses = std::make_unique<AddressPlaces>(*m_reader, m_streets);
+        m_landmarkPlaces = landmarkPlaces(m_landmarks, m_houses, m_streets);
+        m_organisations = organisationPlaces(QStringLiteral(TALV_APPDATA_DIR "/bussines.db"));
+        const QString directory = m_folder.filePath(QStringLiteral("prdata.db"));
+        DirectoryFixture::writeDirectory(directory, {
+            {QStringLiteral("42160"), QStringLiteral("Абрамов В.И."), QStringLiteral("Куйбышева 35 кв 4"), {}},
+            {QStringLiteral("42161"), QStringLiteral("Абрамов П.С."), QStringLiteral("ул. Ленина, 38"), {}},
+            {QStringLiteral("40000"), QStringLiteral("Ёлкин А.А."), QStringLiteral("ул. Неизвестная 5"), {}},
+            {QStringLiteral("40001"), QStringLiteral("Строев Д.Д."), QStringLiteral("пер. Почтовый"), {}},
+            // A subscriber listed under an organisation's name, elsewhere.
+            {QStringLiteral("21462"), QStringLiteral("Архив"), QStringLiteral("Буденовское шоссе 2"), {}},
+        });
+        m_store = std::make_unique<TableStore>(directory);
+        m_persons = std::make_unique<PersonPlaces>([this]() -> TableStore& { return *m_store; });
+        m_finder = std::make_unique<PlaceFinder>(
+            *m_reader, m_streets,
+            std::vector<const PlaceSource*>{m_addresses.get(), &m_landmarkPlaces, &m_organisations, m_persons.get()});
+    }
+
+    // What each kind of name leads to: the address the route arrives at, or
+    // the message the field shows.
+    void resolve_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("arrival");
+        QTest::addColumn<QString>("message");
+        const QString none;
+        QTest::newRow("address") << "ул. Ленина, 38" << "ул. Ленина, 38" << none;
+        QTest::newRow("address, folded") << "  ЛЕНИНА 38  " << "ул. Ленина, 38" << none;
+        QTest::newRow("organisation before a subscriber so named") << "Архив" << "ул. Ленина, 38" << none;
+        QTest::newRow("organisation, folded") << "налоговая инспекция" << "" << none;
+        QTest::newRow("landmark and organisation") << "Военкомат" << "" << none;
+        QTest::newRow("person") << "Абрамов В.И." << "ул. Куйбышева, 35" << none;
+        QTest::newRow("person, folded") << "абрамов в.и." << "ул. Куйбышева, 35" << none;
+        QTest::newRow("phone") << "42161" << "ул. Ленина, 38" << none;
+        QTest::newRow("one person begins so") << "Строе" << "пер. Почтовый" << none;
+        QTest::newRow("street without number") << "ул. Ленина" << "ул. Ленина" << none;
+        // Two landmarks are called so; the list tells them apart.
+        QTest::newRow("two landmarks") << "Памятник" << none
+                                       << "«Памятник» называет несколько мест: выберите одно из списка";
+        QTest::newRow("several persons") << "Абрамов" << none
+                                         << "«Абрамов» называет несколько мест: выберите одно из списка";
+        QTest::newRow("person at an unknown street") << "Ёлкин А.А." << none
+                                                     << "Адрес не найден: ул. Неизвестная 5 (Ёлкин А.А., 40000)";
+        QTest::newRow("no such house") << "Ленина 999" << none
+                                       << "Адрес не найден: Ленина 999; ближайшая улица — ул. Ленина";
+        QTest::newRow("misspelt street") << "Ленна 5" << none
+                                         << "Адрес не найден: Ленна 5; ближайшая улица — ул. Ленина";
+        QTest::newRow("nothing near") << "Абвгд" << none << "Адрес не найден: Абвгд";
+        QTest::newRow("empty") << "   " << none << "Укажите адрес, место, организацию или абонента";
+    }
+    void resolve()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, arrival);
+        QFETCH(QString, message);
+        const PlaceEnd end = finder().resolve(typed);
+        QCOMPARE(end.message, message);
+        QCOMPARE(end.found, message.isEmpty());
+        if (!end.found)
+            return;
+        if (!arrival.isEmpty())
+            QCOMPARE(end.arrival, arrival);
+        // The end stands on its street: a house's front or the street's anchor.
+        const AddressReading reading = m_reader->read(end.arrival);
+        QVERIFY2(reading.street && reading.street->street == end.street, qPrintable(end.arrival));
+        QCOMPARE(end.point, reading.house ? reading.house->front : reading.street->anchor);
+    }
+
+    // A landmark is reached at a house beside it: the house's front lies near
+    // the landmark's hot spot, for every landmark.
+    void everyLandmarkLeadsToAHouseBesideIt()
+    {
+        QCOMPARE(m_landmarkPlaces.places().size(), m_landmarks.landmarks().size());
+        for (std::size_t i = 0; i < m_landmarks.landmarks().size(); ++i) {
+            const Landmark& landmark = m_landmarks.landmarks()[i];
+            const PlaceEnd end = finder().resolve(m_landmarkPlaces.places()[i]);
+            QVERIFY2(end.found, qPrintable(landmark.caption + QStringLiteral(": ") + end.message));
+            const QPoint middle((landmark.firstColumn + landmark.lastColumn) / 2,
+                                (landmark.firstRow + landmark.lastRow) / 2);
+            QVERIFY2((end.point - middle).manhattanLength() < 250,
+                     qPrintable(QStringLiteral("%1 at %2, its house %3 at %4,%5")
+                                    .arg(landmark.caption, landmark.code, end.arrival)
+                                    .arg(end.point.x())
+                                    .arg(end.point.y())));
+        }
+    }
+
+    // The completion list offers every kind, with its kind and an address as
+    // the map writes it.
+    void completions_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("street") << "лен" << "ул. Ленина (улица)";
+        QTest::newRow("house") << "Ленина 38" << "ул. Ленина, 38 (адрес)";
+        QTest::newRow("landmark") << "больн" << "Больница (достопримечательность, "
+                                                + finder().resolve(QStringLiteral("Больница")).arrival + ")";
+        QTest::newRow("organisation") << "арх" << "Архив (организация, ул. Ленина, 38)";
+        QTest::newRow("person by phone") << "4216" << "Абрамов В.И., 42160 (абонент, ул. Куйбышева, 35)";
+        QTest::newRow("person, ё") << "елкин" << "Ёлкин А.А., 40000 (абонент, ул. Неизвестная 5)";
+    }
+    void completions()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        QStringList lines;
+        for (const PlaceMatch& place : finder().completions(typed, 20))
+            lines.append(placeMatchLine(place));
+        QVERIFY2(lines.contains(line), qPrintable(lines.join(QStringLiteral(" | "))));
+    }
+
+    void completionsStopAtTheLimit()
+    {
+        QCOMPARE(int(finder().completions(QStringLiteral("у"), 5).size()), 5);
+        QVERIFY(finder().completions(QString(), 5).empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRoutePlaces)
+#include "tst_route_places.moc"

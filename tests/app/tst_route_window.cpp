@@ -1,0 +1,231 @@
+#include "tests/support/NavigatorTestMain.h"
+#include "AppFolderFixture.h"
+
+#include "app/TForm1.h"
+#include "map/MapBitmap.h"
+#include "map/MapControl.h"
+#include "map/MapView.h"
+#include "map/TRouteForm.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+double lineMetres(const std::vector<QPointF>& line)
+{
+    double metres = 0;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        metres += std::hypot(line[i].x() - line[i - 1].x(), line[i].y() - line[i - 1].y());
+    return metres;
+}
+
+} // namespace
+
+// The route window of the running program: opened from the tool bar, its key
+// and the map; a route built between places of every kind, shown over the map
+// and listed; a field that names nothing says so and changes nothing else.
+class TestRouteWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_form = m_folder.shownMainWindow();
+        QVERIFY(m_form);
+        m_mapPixels = mapPixels();
+    }
+
+    void theKeyOpensTheWindow()
+    {
+        auto* button = m_form->findChild<QToolButton*>(QStringLiteral("SpeedButton12"));
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), QStringLiteral("Маршрут"));
+        QCOMPARE(button->accessibleName(), QStringLiteral("Маршрут"));
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get();
+        QTest::keyClick(focus, Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(m_form->routeForm());
+        QVERIFY(m_form->routeForm()->isVisible());
+        QCOMPARE(m_form->routeForm()->windowTitle(), QStringLiteral("Маршрут"));
+        QCOMPARE(m_form->routeForm()->Label1->buddy(), m_form->routeForm()->Edit1);
+    }
+
+    void aRouteFromALandmarkToAnOrganisation()
+    {
+        TRouteForm& window = route();
+        window.Edit1->setText(QStringLiteral("Больница"));
+        window.Edit2->setText(QStringLiteral("Военкомат"));
+        QTest::keyClick(window.Edit2, Qt::Key_Return);
+        QVERIFY2(window.route(), qPrintable(window.Label3->text() + window.Label4->text() + window.Label5->text()));
+        const PlannedRoute& route = *window.route();
+        QVERIFY(route.found);
+        QVERIFY(route.metres > 100);
+        QCOMPARE(m_form->mapView().routeLine(), route.line);
+        QVERIFY(std::abs(lineMetres(route.line) - route.metres) < 1.0);
+        QVERIFY(window.ListBox1->count() >= 2);
+        QCOMPARE(window.ListBox1->item(window.ListBox1->count() - 1)->text(),
+                 QStringLiteral("прибытие: ул. Пролетарская, 63"));
+        QVERIFY2(window.Label5->text().startsWith(QStringLiteral("Длина ")), qPrintable(window.Label5->text()));
+        QVERIFY(!window.Label3->isVisible() && !window.Label4->isVisible());
+        // Painted over the map, not into it.
+        QVERIFY(mapPixels() == m_mapPixels);
+        QVERIFY(window.Button3->isEnabled());
+    }
+
+    void theStepsAreCopied()
+    {
+        TRouteForm& window = route();
+        QVERIFY(window.route());
+        window.ListBox1->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(window.ListBox1, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), window.ListBox1->count() + 2);
+        QCOMPARE(lines.first(), QStringLiteral("Маршрут: Больница — Военкомат"));
+        QCOMPARE(lines[1], window.Label5->text());
+        QCOMPARE(lines.last(), QStringLiteral("%1. %2").arg(window.ListBox1->count())
+                                   .arg(window.ListBox1->item(window.ListBox1->count() - 1)->text()));
+    }
+
+    // A field that names nothing says so beneath it; the route shown stays.
+    void anUnknownPlaceChangesNothing()
+    {
+        TRouteForm& window = route();
+        const std::vector<QPointF> shown = m_form->mapView().routeLine();
+        const QString steps = window.stepsText();
+        window.Edit2->setText(QStringLiteral("Ленна 5"));
+        window.Button1Click();
+        QVERIFY(window.Label4->isVisible());
+        QCOMPARE(window.Label4->text(), QStringLiteral("Адрес не найден: Ленна 5; ближайшая улица — ул. Ленина"));
+        QVERIFY(!window.Label3->isVisible());
+        QCOMPARE(m_form->mapView().routeLine(), shown);
+        QCOMPARE(window.stepsText(), steps);
+        // Typing into the field takes its message away.
+        QTest::keyClick(window.Edit2, Qt::Key_A);
+        QVERIFY(!window.Label4->isVisible());
+    }
+
+    void oneHouseToItselfIsNoWayAtAll()
+    {
+        TRouteForm& window = route();
+        window.Edit1->setText(QStringLiteral("ул. Ленина, 38"));
+        window.Edit2->setText(QStringLiteral("Ленина 38"));
+        window.Button1Click();
+        QVERIFY(window.route() && window.route()->found);
+        QCOMPARE(window.route()->metres, 0.0);
+        QCOMPARE(window.ListBox1->count(), 1);
+        QCOMPARE(window.ListBox1->item(0)->text(), QStringLiteral("прибытие: ул. Ленина, 38"));
+    }
+
+    void theFieldsChangePlaces()
+    {
+        TRouteForm& window = route();
+        window.Edit1->setText(QStringLiteral("Архив"));
+        window.Edit2->setText(QStringLiteral("Больница"));
+        window.SpeedButton1->click();
+        QCOMPARE(window.Edit1->text(), QStringLiteral("Больница"));
+        QCOMPARE(window.Edit2->text(), QStringLiteral("Архив"));
+        window.Button1Click();
+        QVERIFY(window.route() && window.route()->found);
+        QCOMPARE(window.ListBox1->item(window.ListBox1->count() - 1)->text(),
+                 QStringLiteral("прибытие: ул. Ленина, 38"));
+    }
+
+    void theCompletionListOffersEveryKind()
+    {
+        TRouteForm& window = route();
+        window.Edit1->clear();
+        window.Edit1->setFocus();
+        // As typed: the field's own insert reports an edit (QTest types Latin
+        // letters only).
+        window.Edit1->insert(QStringLiteral("больн"));
+        QCompleter* completer = window.Edit1->completer();
+        QVERIFY(completer);
+        QTRY_VERIFY(completer->popup()->isVisible());
+        const QString first = completer->popup()->model()->index(0, 0).data().toString();
+        QVERIFY2(first.startsWith(QStringLiteral("Больница (достопримечательность, ")), qPrintable(first));
+        completer->popup()->setCurrentIndex(completer->popup()->model()->index(0, 0));
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+        QCOMPARE(window.Edit1->text(), QStringLiteral("Больница"));
+    }
+
+    // Ctrl+click and Shift+click on the full-scale map: the start and the end.
+    void pointsArePickedOnTheMap()
+    {
+        TRouteForm& window = route();
+        MapView& view = m_form->mapView();
+        view.ZoomIn();
+        const QPoint origin = view.presentedOrigin();
+        const QPoint before = view.viewOrigin();
+        QTest::mouseClick(&m_form->mapControl(), Qt::LeftButton, Qt::ControlModifier, QPoint(300, 200));
+        QTest::mouseClick(&m_form->mapControl(), Qt::LeftButton, Qt::ShiftModifier, QPoint(500, 300));
+        QVERIFY2(window.Edit1->text().startsWith(QStringLiteral("Точка на карте")), qPrintable(window.Edit1->text()));
+        QVERIFY(window.Edit2->text().startsWith(QStringLiteral("Точка на карте")));
+        QCOMPARE(view.viewOrigin(), before);
+        window.Button1Click();
+        QVERIFY(window.route() && window.route()->found);
+        // The route runs from the street nearest the first point to the one
+        // nearest the second, each within a street's reach of its point.
+        const std::vector<QPointF>& line = window.route()->line;
+        QVERIFY(QLineF(line.front(), QPointF(origin + QPoint(300, 200))).length() < 120);
+        QVERIFY(QLineF(line.back(), QPointF(origin + QPoint(500, 300))).length() < 120);
+    }
+
+    // The field roads east of the town join no street: no way leads there.
+    void noWayAlongTheStreets()
+    {
+        TRouteForm& window = route();
+        window.pickPoint(TRouteForm::From, QPoint(3595, 1700));
+        window.Edit2->setText(QStringLiteral("ул. Ленина, 38"));
+        window.Button1Click();
+        QVERIFY(!window.route());
+        QCOMPARE(window.Label5->text(), QStringLiteral("Между этими местами нет пути по улицам"));
+        QCOMPARE(window.ListBox1->count(), 0);
+        QVERIFY(m_form->mapView().routeLine().empty());
+        QVERIFY(!window.Button3->isEnabled());
+    }
+
+    void clearTakesTheRouteAway()
+    {
+        TRouteForm& window = route();
+        window.Edit1->setText(QStringLiteral("Архив"));
+        window.Button1Click();
+        QVERIFY(window.route());
+        window.Button2->click();
+        QVERIFY(!window.route());
+        QVERIFY(m_form->mapView().routeLine().empty());
+        QCOMPARE(window.ListBox1->count(), 0);
+        QVERIFY(!window.Button3->isEnabled());
+    }
+
+private:
+    TRouteForm& route()
+    {
+        if (!m_form->routeForm())
+            m_form->SpeedButton12Click();
+        return *m_form->routeForm();
+    }
+    std::vector<std::uint8_t> mapPixels() const
+    {
+        const MapBitmap& map = m_form->mapView().mapBitmap();
+        return std::vector<std::uint8_t>(map.row(0), map.row(0) + std::size_t(map.width()) * map.height());
+    }
+
+    AppFolderFixture m_folder;
+    std::unique_ptr<TForm1> m_form;
+    std::vector<std::uint8_t> m_mapPixels;
+};
+
+NAVIGATOR_TEST_MAIN(TestRouteWindow)
+#include "tst_route_window.moc"

@@ -1,0 +1,164 @@
+#include "map/MapBitmap.h"
+#include "map/MapControl.h"
+#include "map/MapView.h"
+#include "map/PageLayout.h"
+#include "map/PageWindow.h"
+#include "map/RouteOverlay.h"
+#include "map/RoutePage.h"
+
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+const QColor kRouteColour(150, 0, 200);
+const QColor kOrange(255, 128, 64);
+
+std::vector<std::uint8_t> pixelsOf(const MapBitmap& map)
+{
+    return std::vector<std::uint8_t>(map.row(0), map.row(0) + std::size_t(map.width()) * map.height());
+}
+
+// A route of two legs: east along y = 1200, then south along x = 2000.
+std::vector<QPointF> shortRoute()
+{
+    return {QPointF(1700, 1200), QPointF(2000, 1200), QPointF(2000, 1400)};
+}
+
+std::vector<QPointF> longRoute()
+{
+    return {QPointF(300, 300), QPointF(3300, 300), QPointF(3300, 2400)};
+}
+
+} // namespace
+
+// A route over the map: painted from the view's state in the full-scale view,
+// in the whole-map picture and on the printed page, never into the map.
+class TestRouteOverlay : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_view = std::make_unique<MapView>();
+        m_view->setMap(MapBitmap(3684, 2698, MapBitmap::townPalette(), 241)); // the blocks' orange
+        m_control = std::make_unique<MapControl>(*m_view);
+        m_control->resize(800, 519);
+        m_view->setControlSize(m_control->size());
+        m_pixels = pixelsOf(m_view->mapBitmap());
+    }
+
+    void aShortRouteIsShownAtFullScale()
+    {
+        m_view->setRoute(shortRoute());
+        m_view->showRoute();
+        QVERIFY(m_view->detailMode());
+        QVERIFY(m_view->showsPiece());
+        // The route's box (1700..2000 x 1200..1400 with its margin) centred,
+        // to the pixel.
+        const QPoint origin = m_view->presentedOrigin();
+        QVERIFY((origin - QPoint(1850 - 399, 1300 - 259)).manhattanLength() <= 2);
+        const QImage shown = m_control->grab().toImage();
+        QCOMPARE(shown.pixelColor(QPoint(1850, 1200) - origin), kRouteColour);
+        QCOMPARE(shown.pixelColor(QPoint(2000, 1300) - origin), kRouteColour);
+        QCOMPARE(shown.pixelColor(QPoint(1850, 1300) - origin), kOrange);
+        QVERIFY(pixelsOf(m_view->mapBitmap()) == m_pixels);
+    }
+
+    void aRouteLargerThanTheViewShowsTheWholeMap()
+    {
+        m_view->setRoute(longRoute());
+        m_view->showRoute();
+        QVERIFY(!m_view->detailMode());
+        QVERIFY(!m_view->showsPiece());
+        const QImage shown = m_control->grab().toImage();
+        // The middle of the first leg, reduced with the map.
+        const QPointF middle = mapOntoRect(QRectF(0, 0, 3684, 2698), QRectF(0, 0, 800, 519)).map(QPointF(1800, 300));
+        QCOMPARE(shown.pixelColor(middle.toPoint()), kRouteColour);
+        QCOMPARE(shown.pixelColor(QPoint(400, 300)), kOrange);
+    }
+
+    void theRouteStaysUntilCleared()
+    {
+        m_view->setRoute(shortRoute());
+        m_view->ZoomIn();
+        m_view->ShowWholeMap();
+        m_view->markHouse(QPoint(1800, 1200));
+        QCOMPARE(m_view->routeLine().size(), shortRoute().size());
+        m_view->clearRoute();
+        QVERIFY(m_view->routeLine().empty());
+        const QImage shown = m_control->grab().toImage();
+        QCOMPARE(shown.pixelColor(QPoint(1850, 1200) - m_view->presentedOrigin()), kOrange);
+    }
+
+    // The page of "Печать фрагмента карты" shows the route where the view does.
+    void thePrintedMapPageShowsTheRoute()
+    {
+        PageWindow page(PageLayout::portrait(), nullptr);
+        const QPoint origin(1600, 1000);
+        page.drawPage(m_view->mapBitmap(), true, origin, shortRoute());
+        QImage printed = page.pageImage();
+        QCOMPARE(printed.pixelColor(QPoint(1850, 1200) - origin), kRouteColour);
+        page.drawPage(m_view->mapBitmap(), true, origin);
+        printed = page.pageImage();
+        QCOMPARE(printed.pixelColor(QPoint(1850, 1200) - origin), kOrange);
+    }
+
+    // The route's own page: the piece that holds a short route, pixel for
+    // pixel; the whole map for a long one.
+    void theRoutePageTakesThePieceOrTheWholeMap()
+    {
+        const QSize size = routePageMapSize();
+        QCOMPARE(size.width(), 794 - 2 * 38);
+        QRect source;
+        routeMapPicture(m_view->mapBitmap(), shortRoute(), size, source);
+        QCOMPARE(source.size(), size);
+        QVERIFY(source.contains(routeBounds(shortRoute()).toAlignedRect()));
+        routeMapPicture(m_view->mapBitmap(), longRoute(), size, source);
+        QCOMPARE(source, QRect(0, 0, 3684, 2698));
+    }
+
+    // However many steps, they all stay on the page, above its margin.
+    void theStepsFitOnThePage_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::newRow("few") << 4;
+        QTest::newRow("many") << 60;
+    }
+    void theStepsFitOnThePage()
+    {
+        QFETCH(int, steps);
+        RouteSheet sheet{QStringLiteral("Больница"), QStringLiteral("ул. Ленина, 38"),
+                         QStringLiteral("Длина 500 м"), {}, shortRoute()};
+        for (int i = 0; i < steps; ++i)
+            sheet.steps.append(QStringLiteral("направо на ул. Первомайская — %1 м").arg(10 * i));
+        QRect source;
+        const QImage picture = routeMapPicture(m_view->mapBitmap(), sheet.line, routePageMapSize(), source);
+        const QSize page = PageLayout::portrait().bandPixels;
+        QImage sheetImage(page, QImage::Format_RGB32);
+        QPainter painter(&sheetImage);
+        paintRouteSheet(painter, sheet, picture, source);
+        painter.end();
+        // Something is written in the last step's band, and nothing in the
+        // bottom margin.
+        bool inkAtTheBottom = false;
+        for (int y = page.height() - 30; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                inkAtTheBottom |= sheetImage.pixelColor(x, y) != QColor(Qt::white);
+        QVERIFY(!inkAtTheBottom);
+        // The route is on the page's map.
+        const QPoint onMap = mapOntoRect(source, QRectF(QPointF(38, 0), QSizeF(picture.size()))).map(
+            QPointF(1850, 1200)).toPoint();
+        bool violet = false;
+        for (int y = 0; y < page.height() && !violet; ++y)
+            violet = sheetImage.pixelColor(onMap.x(), y) == kRouteColour;
+        QVERIFY(violet);
+    }
+
+private:
+    std::unique_ptr<MapView> m_view;
+    std::unique_ptr<MapControl> m_control;
+    std::vector<std::uint8_t> m_pixels;
+};
+
+QTEST_MAIN(TestRouteOverlay)
+#include "tst_route_overlay.moc"
