@@ -80,9 +80,8 @@ void TForm1::Image1RoutePoint(QPoint at, bool routeEnd)
     std::optional<QPoint> mapPoint;
     if (m_mapView->showsPiece())
         mapPoint = at + m_mapView->presentedOrigin();
-    else if (!m_mapView->mapBitmap().isNull())
-        mapPoint = wholeMapPointAt(at, Image1->size(),
-                                   QSize(m_mapView->mapBitmap().width(), m_mapView->mapBitmap().height()));
+    else if (m_mapView->hasMap())
+        mapPoint = wholeMapPointAt(at, Image1->size(), m_mapView->mapSize());
     if (!mapPoint)
         return;
     openRouteForm();

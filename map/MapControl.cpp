@@ -79,10 +79,11 @@ void MapControl::paintEvent(QPaintEvent*)
     else
         painter.drawImage(pictureArea.topLeft(), wholeMap, pictureArea);
     if (!piece) {
-        if (!m_view.routeLine().empty() && !m_view.mapBitmap().isNull()) {
-            const QSize map(m_view.mapBitmap().width(), m_view.mapBitmap().height());
-            paintRoute(painter, m_view.routeLine(), mapOntoRect(QRectF(QPointF(0, 0), map), QRectF(rect())));
-        }
+        // Over the whole-map picture the route needs the map's size alone,
+        // not its pixels.
+        if (!m_view.routeLine().empty() && m_view.hasMap())
+            paintRoute(painter, m_view.routeLine(),
+                       mapOntoRect(QRectF(QPointF(0, 0), QSizeF(m_view.mapSize())), QRectF(rect())));
         paintFocusFrame(painter);
         return;
     }
