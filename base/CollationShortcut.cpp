@@ -2,26 +2,12 @@
 
 #include "base/RussianCollator.h"
 
-#include <unicode/ucoleitr.h>
-
 #include <algorithm>
 
 namespace {
 
 constexpr char32_t kEnd = 0xFFFFFFFF;
 constexpr char32_t kOther = 0xFFFFFFFE;
-
-// How many collation elements with a primary weight the character has.
-int primaryElements(const UCollator& collator, UChar c)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    UCollationElements* elements = ucol_openElements(&collator, &c, 1, &status);
-    int primaries = 0;
-    for (int32_t ce; U_SUCCESS(status) && (ce = ucol_next(elements, &status)) != UCOL_NULLORDER;)
-        primaries += ucol_primaryOrder(ce) != 0;
-    ucol_closeElements(elements);
-    return U_SUCCESS(status) ? primaries : 0;
-}
 
 // The plain character at a position of a UTF-8 text: a printable ASCII
 // character or one of U+0400..U+047F in its two bytes; kEnd at the end,
@@ -64,9 +50,8 @@ int CollationShortcut::slotOf(char32_t c)
     return -1;
 }
 
-CollationShortcut::CollationShortcut(const UCollator& collator)
-    : m_collator(collator)
-    , m_primary(openRussianCollator(UCOL_PRIMARY))
+CollationShortcut::CollationShortcut()
+    : m_primary(openRussianCollator(UCOL_PRIMARY))
 {
 }
 
@@ -91,9 +76,7 @@ std::uint32_t CollationShortcut::weight(char32_t c) const
 
 std::uint32_t CollationShortcut::lookUp(char32_t c) const
 {
-    // One primary weight, whatever secondary ones go with it (ё is е with its
-    // dots): an expansion into more would be compared weight by weight.
-    if (!m_primary || primaryElements(m_collator, UChar(c)) != 1)
+    if (!m_primary)
         return kLeft;
     // The primary sort key is the weight's bytes, none of them 0 or 1, then
     // the end; up to four of them packed from the top compare as the keys do.

@@ -10,8 +10,9 @@
 // A shortcut of the Russian collation (base/RussianCollator.h) for two UTF-8
 // texts that first differ in plain characters: the letters of the basic
 // Cyrillic block, and the printable ASCII letters, digits, blanks and marks.
-// Each such character has one primary weight and makes no contraction with
-// another plain one (tst_collation_shortcut checks ICU for it), so where two
+// Each such character has one primary weight, whatever secondary ones go with
+// it (ё is е with its dots), and makes no contraction with another plain one
+// (tst_collation_shortcut checks the ICU it runs with), so where two
 // texts, after a common beginning, go on in two of them whose primary weights
 // differ, the collator's order is the order of those two weights; and a text
 // that ends where the other goes on with one is the first. Everything else
@@ -22,7 +23,8 @@
 // most of which differ in a plain letter after a common beginning.
 class CollationShortcut {
 public:
-    explicit CollationShortcut(const UCollator& collator);
+    // Opens the collator at the primary strength, for the weights alone.
+    CollationShortcut();
     ~CollationShortcut();
     CollationShortcut(const CollationShortcut&) = delete;
     CollationShortcut& operator=(const CollationShortcut&) = delete;
@@ -46,8 +48,6 @@ private:
     static int slotOf(char32_t c);
     std::uint32_t lookUp(char32_t c) const;
 
-    const UCollator& m_collator;
-    // The same collator at the primary strength, for the weights alone.
     UCollator* m_primary = nullptr;
     // Each plain character's weight once looked up: 0 not yet, kLeft where
     // the shortcut leaves the character to the collator.

@@ -27,10 +27,10 @@ const UCollator* collator()
 }
 
 // The shortcut of the collation for texts that differ first in plain
-// characters; made once, from the collator, which must be there.
+// characters; made once.
 const CollationShortcut& shortcut()
 {
-    static const CollationShortcut instance(*collator());
+    static const CollationShortcut instance;
     return instance;
 }
 

@@ -3,6 +3,7 @@
 #include "base/RussianText.h"
 
 #include <sqlite3.h>
+#include <unicode/ucoleitr.h>
 #include <unicode/uset.h>
 
 #include <QtTest>
@@ -65,7 +66,7 @@ private slots:
     {
         m_collator.reset(openRussianCollator());
         QVERIFY(m_collator);
-        m_shortcut = std::make_unique<CollationShortcut>(*m_collator);
+        m_shortcut = std::make_unique<CollationShortcut>();
     }
 
     void plainLettersAreWeighed()
@@ -83,6 +84,29 @@ private slots:
         QCOMPARE(m_shortcut->weight(U'A'), m_shortcut->weight(U'a'));
         QCOMPARE(m_shortcut->weight(U'Я'), m_shortcut->weight(U'я'));
         QCOMPARE(m_shortcut->weight(U'ё'), m_shortcut->weight(U'е'));
+    }
+
+    void plainCharactersHaveOnePrimaryWeight()
+    {
+        // What the shortcut takes for granted too: each plain character is
+        // weighed by one primary weight (and any secondary ones), never
+        // expanded into two, which would be compared one by one.
+        QStringList expanded;
+        for (char32_t c = 0x20; c <= 0x45F; ++c) {
+            if (c > 0x7E && c < 0x400)
+                continue;
+            const UChar text = UChar(c);
+            UErrorCode status = U_ZERO_ERROR;
+            UCollationElements* elements = ucol_openElements(m_collator.get(), &text, 1, &status);
+            int primaries = 0;
+            for (int32_t ce; U_SUCCESS(status) && (ce = ucol_next(elements, &status)) != UCOL_NULLORDER;)
+                primaries += ucol_primaryOrder(ce) != 0;
+            ucol_closeElements(elements);
+            QVERIFY(U_SUCCESS(status));
+            if (primaries != 1)
+                expanded << QString(QChar(text));
+        }
+        QCOMPARE(expanded, QStringList());
     }
 
     void noContractionOfPlainCharacters()
