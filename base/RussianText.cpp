@@ -1,9 +1,7 @@
 #include "base/RussianText.h"
 
 #include "base/AppError.h"
-#include "base/CollationShortcut.h"
 #include "base/LetterCase.h"
-#include "base/RussianCollator.h"
 
 #include <sqlite3.h>
 #include <unicode/ucol.h>
@@ -18,19 +16,28 @@ namespace RussianText {
 
 namespace {
 
-// The Russian order of ICU's collator (base/RussianCollator.h). Opened once
+// The Russian order of ICU's collator: case ignored (the secondary strength
+// still tells е from ё, so Ё stands beside Е), digits as characters, blanks
+// and punctuation counted, texts compared in their canonical form. Opened once
 // and only read afterwards; null if ICU cannot open it.
-const UCollator* collator()
+UCollator* openCollator()
 {
-    static const UCollator* const instance = openRussianCollator();
-    return instance;
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open("ru", &status);
+    ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+    ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    if (U_FAILURE(status)) {
+        ucol_close(collator);
+        return nullptr;
+    }
+    return collator;
 }
 
-// The shortcut of the collation for texts that differ first in plain
-// characters; made once.
-const CollationShortcut& shortcut()
+const UCollator* collator()
 {
-    static const CollationShortcut instance;
+    static const UCollator* const instance = openCollator();
     return instance;
 }
 
@@ -52,14 +59,11 @@ int orderOf(qsizetype sizeA, qsizetype sizeB, UCollationResult result)
 // rather than going on in a wrong order.
 int collate(void* connection, int sizeA, const void* a, int sizeB, const void* b)
 {
-    if (sizeA == 0 || sizeB == 0)
-        return orderOf(sizeA, sizeB, UCOL_EQUAL);
-    if (const int known = shortcut().order(static_cast<const unsigned char*>(a), std::size_t(sizeA),
-                                           static_cast<const unsigned char*>(b), std::size_t(sizeB)))
-        return known;
     UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult result = ucol_strcollUTF8(collator(), static_cast<const char*>(a), sizeA,
-                                                     static_cast<const char*>(b), sizeB, &status);
+    const UCollationResult result = sizeA == 0 || sizeB == 0
+        ? UCOL_EQUAL
+        : ucol_strcollUTF8(collator(), static_cast<const char*>(a), sizeA, static_cast<const char*>(b), sizeB,
+                           &status);
     if (U_FAILURE(status) && connection)
         sqlite3_interrupt(static_cast<sqlite3*>(connection));
     return orderOf(sizeA, sizeB, result);
