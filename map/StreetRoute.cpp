@@ -69,7 +69,10 @@ Search searchGraph(const StreetGraph& streets, const StreetPosition& from, const
             stops[count++] = {from.offset, search.start};
         if (to.edge == int(e))
             stops[count++] = {to.offset, search.end};
-        std::sort(stops.begin() + 1, stops.begin() + count);
+        // Both places on one edge: the nearer to its start first. (A swap,
+        // not std::sort, which GCC 12 warns reads past so small an array.)
+        if (count == 3 && stops[2].first < stops[1].first)
+            std::swap(stops[1], stops[2]);
         stops[count++] = {edge.length, Vertex(edge.to)};
         for (std::size_t i = 0; i + 1 < count; ++i) {
             const Link link{stops[i + 1].first - stops[i].first, int(search.stretches.size())};
