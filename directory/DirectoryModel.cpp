@@ -30,8 +30,19 @@ void DirectoryModel::open(sqlite3* db, const DirectoryStatement& select)
     auto values = std::make_unique<SqliteStatement>(
         db, QStringLiteral("select tel, fio, adr, kom from prdata where rowid = ?"));
     std::vector<DirectoryRecord> records = ids->takeRecords();
-    // One reset from the rows shown before to the new ones.
-    beginResetModel();
+    // From the rows shown before to the new ones without a reset: a reset
+    // makes the grid's row header build every row's section again, which
+    // for a million rows costs as much as the count. The grid is told of
+    // the change as two that each keep the model's promises: rows taken away
+    // at the end of the old result, or added at the end of the new one, and
+    // the rows both have changed.
+    const int before = m_shownRows;
+    const int after = int(std::min<qint64>(ids->count(), INT32_MAX));
+    if (after < before) {
+        beginRemoveRows(QModelIndex(), after, before - 1);
+        m_shownRows = after;
+        endRemoveRows();
+    }
     m_closing = false;
     m_windows.clear();
     m_db = db;
@@ -45,7 +56,13 @@ void DirectoryModel::open(sqlite3* db, const DirectoryStatement& select)
         const auto to = from + std::ptrdiff_t(std::min<std::size_t>(kWindowRows, records.size() - first));
         window.rows.assign(std::make_move_iterator(from), std::make_move_iterator(to));
     }
-    endResetModel();
+    if (m_shownRows > 0)
+        emit dataChanged(index(0, 0), index(m_shownRows - 1, kColumns - 1));
+    if (after > m_shownRows) {
+        beginInsertRows(QModelIndex(), m_shownRows, after - 1);
+        m_shownRows = after;
+        endInsertRows();
+    }
     if (m_windows.empty() && rowCount() > 0)
         row(0);
     emptyOnError.dismiss();
@@ -61,6 +78,7 @@ void DirectoryModel::clear()
     m_values.reset();
     m_ids.reset();
     m_db = nullptr;
+    m_shownRows = 0;
     endResetModel();
 }
 
@@ -83,9 +101,7 @@ qint64 DirectoryModel::resultCount() const
 
 int DirectoryModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_ids)
-        return 0;
-    return int(std::min<qint64>(m_ids->count(), INT32_MAX));
+    return parent.isValid() ? 0 : m_shownRows;
 }
 
 int DirectoryModel::columnCount(const QModelIndex& parent) const
@@ -100,7 +116,8 @@ const DirectoryRecord& DirectoryModel::row(int r) const
     if (kept == m_windows.end()) {
         Window window;
         const int first = index * kWindowRows;
-        const int end = std::min(rowCount(), first + kWindowRows);
+        // The result's own rows, not those the grid has been told of yet.
+        const int end = int(std::min<qint64>(m_ids->count(), first + kWindowRows));
         window.rows.resize(std::size_t(end - first));
         // One read lock for the whole window.
         ReadTransaction reading(m_db);

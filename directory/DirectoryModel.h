@@ -88,4 +88,7 @@ private:
     mutable bool m_retryPending = false;
     // Closed, with the grid not yet told (close()).
     bool m_closing = false;
+    // The rows the grid has been told of: the result's count (at most
+    // INT32_MAX) but while the grid is told of a change to another result.
+    int m_shownRows = 0;
 };

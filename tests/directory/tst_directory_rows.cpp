@@ -13,6 +13,7 @@
 #include "base/RussianText.h"
 #include "directory/TableStore.h"
 
+#include <QAbstractItemModelTester>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -263,6 +264,32 @@ private slots:
         QVERIFY(otherCanWrite(path));
     }
 
+    // One grid goes from result to result, larger and smaller ones, an empty
+    // one among them, without a reset: Qt's model tester holds every change
+    // it is told to the model's rows, and each result shows its own rows.
+    void oneGridFromResultToResult()
+    {
+        const Expected results[] = {
+            {{}, {}, {}, false, SortField::Fio},
+            {"2", "ов", "Ленина", true, SortField::Fio},
+            {{}, {}, {}, false, SortField::None},
+            {"no such phone", {}, {}, true, SortField::None},
+            {{}, "ов", "Мира", true, SortField::None},
+            {{}, {}, {}, false, SortField::Fio},
+        };
+        TableStore store(m_plain);
+        DirectoryModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (const Expected& e : results) {
+            model.open(store.handle(), statementOf(e));
+            const QList<Stored> expected = expectedRows(m_plain, e);
+            QCOMPARE(model.rowCount(), int(expected.size()));
+            const QString difference = compareRows(model, expected, positions(QStringLiteral("middle first"),
+                                                                              int(expected.size())));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+    }
+
     void aLargeResultOpensWithItsFirstRows_data()
     {
         QTest::addColumn<QString>("file");
@@ -291,7 +318,7 @@ private slots:
 
     // A closed result leaves the grid empty once the program is back in its
     // event loop; a result that opens before then takes the closed one's place
-    // in one reset, the grid never shown empty in between.
+    // in one change, the grid never shown empty in between.
     void closedResultEmptiesTheGrid_data()
     {
         QTest::addColumn<bool>("reopened");
@@ -304,8 +331,13 @@ private slots:
         TableStore store(m_dir.filePath(QStringLiteral("plain.db")));
         DirectoryModel model;
         model.open(store.handle(), DirectoryStatements::selectAll());
+        // The rows the grid is told there are, at each change of the model.
         QList<int> rowsAtReset;
-        connect(&model, &QAbstractItemModel::modelReset, this, [&] { rowsAtReset << model.rowCount(); });
+        const auto changed = [&] { rowsAtReset << model.rowCount(); };
+        connect(&model, &QAbstractItemModel::modelReset, this, changed);
+        connect(&model, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(&model, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(&model, &QAbstractItemModel::dataChanged, this, changed);
         model.close();
         QVERIFY(!model.isOpen());
         if (reopened)
