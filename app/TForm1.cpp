@@ -8,6 +8,7 @@
 #include "base/FormFont.h"
 #include "base/AppPaths.h"
 #include "app/FocusReturn.h"
+#include "app/MainToolBar.h"
 #include "app/FormLayout.h"
 #include "app/TAboutBox.h"
 #include "app/TForm6.h"
@@ -106,38 +107,16 @@ void TForm1::createControls()
 
 void TForm1::createToolBar()
 {
-    m_toolBar = place(new QWidget(this), QStringLiteral("ToolBar1"), QRect(0, 0, 425, 50));
-    place(new QWidget(m_toolBar), QStringLiteral("ToolButton1"), QRect(0, 2, 25, 47));
-    auto* zoomIn = pictureButton(m_toolBar, QStringLiteral("SpeedButton4"), QRect(25, 2, 45, 47),
-                                 QStringLiteral("zoom-in"), 32, QStringLiteral("Увеличение"));
-    connect(zoomIn, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton4Click));
-    auto* zoomOut = pictureButton(m_toolBar, QStringLiteral("SpeedButton5"), QRect(70, 2, 45, 47),
-                                  QStringLiteral("zoom-out"), 32, QStringLiteral("Уменьшить"));
-    connect(zoomOut, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton5Click));
-    auto* wholeMap = pictureButton(m_toolBar, QStringLiteral("SpeedButton6"), QRect(115, 2, 45, 47),
-                                   QStringLiteral("zoom-fit-best"), 32, QStringLiteral("Всю карту в окно"));
-    connect(wholeMap, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton6Click));
-    divider(m_toolBar, QStringLiteral("ToolButton2"), 160, 8);
-    auto* codes = pictureButton(m_toolBar, QStringLiteral("SpeedButton8"), QRect(168, 2, 45, 47),
-                                QStringLiteral("call-start"), 32, QStringLiteral("Коды городов Российской Федерации"));
-    connect(codes, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton8Click));
-    auto* enterprises = pictureButton(m_toolBar, QStringLiteral("SpeedButton10"), QRect(213, 2, 45, 47),
-                                      QStringLiteral("view-list-tree"), 32,
-                                      QStringLiteral("Справочник предприятий и организаций"));
-    enterprises->hide();
-    connect(enterprises, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton10Click));
-    auto* postal = pictureButton(m_toolBar, QStringLiteral("SpeedButton11"), QRect(258, 2, 45, 47),
-                                 QStringLiteral("mail-message-new"), 32,
-                                 QStringLiteral("Почтовые индексы Российской Федерации"));
-    connect(postal, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton11Click));
-    divider(m_toolBar, QStringLiteral("ToolButton4"), 303, 10);
-    auto* print = pictureButton(m_toolBar, QStringLiteral("SpeedButton9"), QRect(313, 2, 45, 47),
-                                QStringLiteral("document-print"), 32, QStringLiteral("Печать фрагмента карты"));
-    connect(print, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton9Click));
-    auto* help = pictureButton(m_toolBar, QStringLiteral("SpeedButton7"), QRect(358, 2, 45, 47),
-                               QStringLiteral("help-about"), 32, QStringLiteral("Справка"));
-    connect(help, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton7Click));
-    place(new QWidget(m_toolBar), QStringLiteral("ToolButton3"), QRect(403, 2, 8, 47));
+    const MainToolBar tools = MainToolBar::create(*this);
+    m_toolBar = tools.bar;
+    connect(tools.zoomIn, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton4Click));
+    connect(tools.zoomOut, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton5Click));
+    connect(tools.wholeMap, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton6Click));
+    connect(tools.cityCodes, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton8Click));
+    connect(tools.enterprises, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton10Click));
+    connect(tools.postal, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton11Click));
+    connect(tools.print, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton9Click));
+    connect(tools.help, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton7Click));
 }
 
 void TForm1::buildStartupSequence()

@@ -3,6 +3,7 @@
 #include "app/ClickableLabel.h"
 #include "app/FormLayout.h"
 #include "app/LayoutScale.h"
+#include "app/MainToolBar.h"
 #include "app/StreetListBox.h"
 #include "base/FormFont.h"
 #include "bench/floor/FloorWindows.h"
@@ -56,28 +57,7 @@ FloorMainWindow::~FloorMainWindow() = default;
 
 void FloorMainWindow::createToolBar()
 {
-    auto* bar = place(new QWidget(this), QStringLiteral("ToolBar1"), QRect(0, 0, 425, 50));
-    place(new QWidget(bar), QStringLiteral("ToolButton1"), QRect(0, 2, 25, 47));
-    pictureButton(bar, QStringLiteral("SpeedButton4"), QRect(25, 2, 45, 47), QStringLiteral("zoom-in"), 32,
-                  QStringLiteral("Увеличение"));
-    pictureButton(bar, QStringLiteral("SpeedButton5"), QRect(70, 2, 45, 47), QStringLiteral("zoom-out"), 32,
-                  QStringLiteral("Уменьшить"));
-    pictureButton(bar, QStringLiteral("SpeedButton6"), QRect(115, 2, 45, 47), QStringLiteral("zoom-fit-best"), 32,
-                  QStringLiteral("Всю карту в окно"));
-    divider(bar, QStringLiteral("ToolButton2"), 160, 8);
-    pictureButton(bar, QStringLiteral("SpeedButton8"), QRect(168, 2, 45, 47), QStringLiteral("call-start"), 32,
-                  QStringLiteral("Коды городов Российской Федерации"));
-    pictureButton(bar, QStringLiteral("SpeedButton10"), QRect(213, 2, 45, 47), QStringLiteral("view-list-tree"), 32,
-                  QStringLiteral("Справочник предприятий и организаций"))
-        ->hide();
-    pictureButton(bar, QStringLiteral("SpeedButton11"), QRect(258, 2, 45, 47), QStringLiteral("mail-message-new"), 32,
-                  QStringLiteral("Почтовые индексы Российской Федерации"));
-    divider(bar, QStringLiteral("ToolButton4"), 303, 10);
-    pictureButton(bar, QStringLiteral("SpeedButton9"), QRect(313, 2, 45, 47), QStringLiteral("document-print"), 32,
-                  QStringLiteral("Печать фрагмента карты"));
-    pictureButton(bar, QStringLiteral("SpeedButton7"), QRect(358, 2, 45, 47), QStringLiteral("help-about"), 32,
-                  QStringLiteral("Справка"));
-    place(new QWidget(bar), QStringLiteral("ToolButton3"), QRect(403, 2, 8, 47));
+    MainToolBar::create(*this);
 }
 
 void FloorMainWindow::createMapArea()
