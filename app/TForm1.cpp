@@ -143,7 +143,7 @@ void TForm1::buildStartupSequence()
     m_startup.add(QStringLiteral("street labels"), [this] {
         m_streets = std::make_unique<StreetFinder>(*m_mapView, StreetCatalogue::load(), StreetLabelTable::load());
         // Drawn when the program was built (tools/labels), the same pixels as
-        // drawAllLabels() gives, in a fraction of its time; put on when the
+        // DrawAllStreetLabels gives, in a fraction of its time; put on when the
         // map is first needed, as start-up shows only the bare map's picture.
         LabelPixels labels = LabelPixels::fromResource();
         labels.requireMapSize(m_mapView->mapSize());

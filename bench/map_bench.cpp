@@ -96,7 +96,8 @@ void LoadTownMap(benchmark::State& state)
     }
 }
 
-// What StreetFinder::drawAllLabels does at start-up, on a fresh copy of the map.
+// Drawing every street's labels black, as start-up did before their pixels
+// were prepared at build time, on a fresh copy of the map.
 void DrawAllLabels(benchmark::State& state)
 {
     const StreetLabelTable labels = StreetLabelTable::load();
@@ -104,8 +105,7 @@ void DrawAllLabels(benchmark::State& state)
         state.PauseTiming();
         MapBitmap map = writableBenchMap();
         state.ResumeTiming();
-        for (std::uint32_t street = 1; street <= 83; ++street)
-            DrawStreetLabels(map, labels, street, kLabelBlack);
+        DrawAllStreetLabels(map, labels);
         benchmark::DoNotOptimize(map.row(0));
     }
 }

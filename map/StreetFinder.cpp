@@ -8,11 +8,6 @@ StreetFinder::StreetFinder(MapView& view, StreetCatalogue catalogue, StreetLabel
 {
 }
 
-void StreetFinder::drawAllLabels()
-{
-    DrawAllStreetLabels(m_view.mapBitmap(), m_labels);
-}
-
 bool StreetFinder::GoToStreet(const QString& name)
 {
     const StreetRow* row = m_catalogue.find(name);

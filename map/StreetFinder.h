@@ -12,9 +12,6 @@ class StreetFinder {
 public:
     StreetFinder(MapView& view, StreetCatalogue catalogue, StreetLabelTable labels);
 
-    // Draws every street's labels in black, as start-up does.
-    void drawAllLabels();
-
     // Looks the name up exactly; a name no street has changes nothing at all.
     // Returns whether a street was found.
     bool GoToStreet(const QString& name);

@@ -26,7 +26,7 @@ private slots:
         m_view->setControlSize(QSize(800, 519));
         m_view->setMap(MapBitmap(3684, 2698, MapBitmap::townPalette(), 255));
         m_finder = std::make_unique<StreetFinder>(*m_view, StreetCatalogue::load(), StreetLabelTable::load());
-        m_finder->drawAllLabels();
+        DrawAllStreetLabels(m_view->mapBitmap(), m_finder->labels());
         m_view->setDetailMode(true);
     }
 
