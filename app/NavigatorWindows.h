@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/NavigatorTables.h"
 #include "app/TAboutBox.h"
 #include "app/TForm1.h"
 #include "app/TForm6.h"
@@ -19,6 +20,8 @@
 // of the members below, and lives until the program ends. The postal index
 // window and the splash window are created by the main window's start-up.
 struct NavigatorWindows {
+    // The town's tables, which the windows read: made first, gone last.
+    NavigatorTables tables;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm9> form9;
     std::unique_ptr<TAboutBox> aboutBox;

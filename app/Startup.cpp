@@ -14,7 +14,7 @@ namespace {
 
 void createWindows(NavigatorApplication& app, NavigatorWindows& w, const QString& appDir)
 {
-    w.form1 = std::make_unique<TForm1>();
+    w.form1 = std::make_unique<TForm1>(w.tables);
     w.form1->FormCreate();
     w.form9 = std::make_unique<TForm9>();
     w.aboutBox = std::make_unique<TAboutBox>();

@@ -1,9 +1,6 @@
 #include "app/TForm1.h"
 
-#include "base/AddressReader.h"
-#include "base/PlaceFinder.h"
-#include "base/PlaceSource.h"
-#include "base/HouseTable.h"
+#include "app/NavigatorTables.h"
 #include "base/EmbeddedBitmap.h"
 #include "base/FormFont.h"
 #include "base/AppPaths.h"
@@ -19,16 +16,12 @@
 #include "map/LabelPixels.h"
 #include "map/LandmarkMarkers.h"
 #include "map/LandmarkPhotos.h"
-#include "map/LandmarkTable.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
 #include "map/PlanControl.h"
-#include "map/StreetAtPoint.h"
-#include "base/StreetCatalogue.h"
-#include "map/StreetLists.h"
+#include "base/StreetLists.h"
 #include "map/StreetFinder.h"
-#include "map/StreetGraph.h"
-#include "map/TRouteForm.h"
+#include "route/TRouteForm.h"
 #include "map/TForm12.h"
 #include "map/TForm5.h"
 #include "reference/TForm14.h"
@@ -47,7 +40,7 @@
 
 using namespace FormLayout;
 
-TForm1::TForm1()
+TForm1::TForm1(NavigatorTables& tables) : m_tables(tables)
 {
     giveWindowRole();
     setObjectName(QStringLiteral("Form1"));
@@ -56,9 +49,14 @@ TForm1::TForm1()
     resize(1024, 719);
     createControls();
     buildStartupSequence();
+    offerPlacesToRoutes();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The places offered to the routes read this window's directory.
+    m_tables.routes.setOtherPlaces({});
+}
 
 void TForm1::createControls()
 {
@@ -141,7 +139,7 @@ void TForm1::buildStartupSequence()
     // The whole-map picture is made from the bare map, before labels and markers.
     m_startup.add(QStringLiteral("whole map"), [this] { m_mapView->ShowWholeMap(); });
     m_startup.add(QStringLiteral("street labels"), [this] {
-        m_streets = std::make_unique<StreetFinder>(*m_mapView, StreetCatalogue::load(), StreetLabelTable::load());
+        m_streets = std::make_unique<StreetFinder>(*m_mapView, m_tables.town.catalogue(), StreetLabelTable::load());
         // Drawn when the program was built (tools/labels), the same pixels as
         // DrawAllStreetLabels gives, in a fraction of its time; put on when the
         // map is first needed, as start-up shows only the bare map's picture.
@@ -153,7 +151,6 @@ void TForm1::buildStartupSequence()
     m_startup.add(QStringLiteral("street list"), [this] { FillStreetList(*ListBox1); });
     m_startup.add(QStringLiteral("highlighted street"), [this] { m_streets->setHighlightedStreet(0); });
     m_startup.add(QStringLiteral("landmark markers"), [this] {
-        m_landmarks = std::make_unique<LandmarkTable>(LandmarkTable::load());
         // The sheet is read now, and its errors shown now; the markers are
         // drawn when the map is first needed, after the labels.
         const MarkerDrawing markers(MarkerTable::load(), appFilePath(m_appDir, QStringLiteral("dtdn2.sd")));
@@ -252,8 +249,7 @@ void TForm1::Image1MouseUp(Qt::MouseButton button, QPoint at)
     if (button != Qt::RightButton || !m_mapView->detailMode())
         return;
     overTheMap([&] {
-        if (m_landmarks)
-            openLandmarksAt(peers().form5, m_appDir, *m_landmarks, at + m_mapView->viewOrigin());
+        openLandmarksAt(peers().form5, m_appDir, m_tables.town.landmarks(), at + m_mapView->viewOrigin());
     });
 }
 

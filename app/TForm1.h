@@ -22,14 +22,11 @@ class QTableView;
 class QToolButton;
 class MapControl;
 class MapPointNames;
-class StreetAtPoint;
 class MapView;
 class PlanControl;
 class StreetFinder;
 class StreetListBox;
-class AddressReader;
-class HouseTable;
-class LandmarkTable;
+struct NavigatorTables;
 class TAboutBox;
 class TForm2;
 class TForm3;
@@ -42,10 +39,6 @@ class TForm12;
 class TForm14;
 class TForm15;
 class TRouteForm;
-class StreetGraph;
-class PlaceFinder;
-class PlaceSource;
-struct RouteTables;
 
 // The windows the main window opens or asks, each created after it at start-up
 // and handed to it once they all exist.
@@ -70,7 +63,9 @@ struct MainWindowPeers {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1();
+    // The tables live longer than the window; it gives the route tables the
+    // places of the directory, the landmarks and the enterprises.
+    explicit TForm1(NavigatorTables& tables);
     ~TForm1() override;
 
     // The start-up sequence; errors of a step are shown and end the sequence.
@@ -199,6 +194,7 @@ private:
     // again after it, as after every such window.
     void overTheMap(const std::function<void()>& window);
 
+    NavigatorTables& m_tables;
     StartupSequence m_startup;
     LayoutScale m_scale;
     QString m_appDir;
@@ -214,7 +210,6 @@ private:
     // --- Map view and overview plan ----------------------------------------
     // The map control paints from the view and is made after it.
     std::unique_ptr<MapView> m_mapView;
-    std::unique_ptr<LandmarkTable> m_landmarks;
 
     // --- Street finder (TForm1Streets.cpp) ------------------------------------
     void createStreetFinder();
@@ -243,26 +238,17 @@ private:
     void connectGridDoubleClick();
 
     MapPointNames* m_mapNames = nullptr;
-    // The street lookup, the town's houses and the reader of the records'
-    // addresses, made when first asked for (a tool tip, a double click), not
-    // at start-up; the reader reads the finder's catalogue.
-    const StreetAtPoint& streetsAtPoint();
-    std::unique_ptr<StreetAtPoint> m_streetsAtPoint;
-    const HouseTable& houses();
-    const AddressReader& addresses();
-    std::unique_ptr<HouseTable> m_houses;
-    std::unique_ptr<AddressReader> m_addresses;
 
     // --- Routes (TForm1Route.cpp) --------------------------------------------
     void createRouteButton();
-    // The route window, made when first opened with the tables it looks names
-    // up in (read then: nothing of it slows the start-up).
+    // The places the route tables look names up in besides the streets and
+    // houses: the landmarks, the enterprises and the phone directory's
+    // subscribers.
+    void offerPlacesToRoutes();
+    // The route window, made when first opened, after the tables it looks
+    // names up in (read then: nothing of it slows the start-up).
     void openRouteForm();
-    RouteTables routeTables();
 
-    std::unique_ptr<StreetGraph> m_streetGraph;
-    std::vector<std::unique_ptr<PlaceSource>> m_placeSources;
-    std::unique_ptr<PlaceFinder> m_placeFinder;
     std::unique_ptr<TRouteForm> m_routeForm;
 
     // --- Keys and names for a screen reader (TForm1Keys.cpp) ----------------

@@ -1,12 +1,13 @@
 #include "app/TForm1.h"
 
+#include "app/NavigatorTables.h"
 #include "base/AddressReader.h"
 #include "base/HandlerBoundary.h"
 #include "base/HouseTable.h"
+#include "base/StreetCatalogue.h"
 #include "directory/DirectoryView.h"
 #include "directory/TForm2.h"
 #include "map/MapPointNames.h"
-#include "map/MapToolTip.h"
 #include "map/MapView.h"
 #include "map/StreetFinder.h"
 
@@ -17,32 +18,8 @@
 
 void TForm1::createMapNames()
 {
-    m_mapNames = new MapPointNames(*Image1, *m_mapView, [this]() -> const StreetAtPoint& { return streetsAtPoint(); },
-                                   m_streets->catalogue(), m_streets->labels(),
-                                   [this]() -> const HouseTable& { return houses(); },
-                                   [this] { return m_landmarks.get(); }, this);
+    m_mapNames = new MapPointNames(*Image1, *m_mapView, m_tables.town, m_streets->labels(), this);
     connect(m_mapNames, &MapPointNames::streetDoubleClicked, this, handler(this, &TForm1::Image1DblClick));
-}
-
-const StreetAtPoint& TForm1::streetsAtPoint()
-{
-    if (!m_streetsAtPoint)
-        m_streetsAtPoint = std::make_unique<StreetAtPoint>(StreetAtPoint::load(m_mapView->mapSize()));
-    return *m_streetsAtPoint;
-}
-
-const HouseTable& TForm1::houses()
-{
-    if (!m_houses)
-        m_houses = std::make_unique<HouseTable>(HouseTable::load());
-    return *m_houses;
-}
-
-const AddressReader& TForm1::addresses()
-{
-    if (!m_addresses)
-        m_addresses = std::make_unique<AddressReader>(m_streets->catalogue(), houses());
-    return *m_addresses;
 }
 
 void TForm1::connectGridDoubleClick()
@@ -52,7 +29,7 @@ void TForm1::connectGridDoubleClick()
 
 void TForm1::Image1DblClick(int street)
 {
-    const StreetRow* row = m_streets ? m_streets->catalogue().row(street) : nullptr;
+    const StreetRow* row = m_streets ? m_tables.town.catalogue().row(street) : nullptr;
     if (!row)
         return;
     // What "Найти" does for the street, then the search for the records on it.
@@ -68,7 +45,8 @@ void TForm1::DBGrid1DblClick(const QModelIndex& row)
     if (!row.isValid())
         return;
     DBGrid1->setCurrentIndex(row);
-    const AddressReading reading = m_streets ? addresses().read(m_directory->currentRecord().adr) : AddressReading();
+    const AddressReading reading
+        = m_streets ? m_tables.town.addresses().read(m_directory->currentRecord().adr) : AddressReading();
     if (reading.found == AddressFound::Nothing) {
         // What "Поиск на карте" does for the row, its message included.
         SpeedButton2Click();

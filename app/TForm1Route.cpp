@@ -1,27 +1,24 @@
 #include "app/TForm1.h"
 
 #include "app/FormLayout.h"
-#include "base/AddressPlaces.h"
+#include "app/NavigatorTables.h"
 #include "base/AppPaths.h"
 #include "base/HandlerBoundary.h"
-#include "base/PlaceFinder.h"
 #include "directory/DirectoryView.h"
 #include "directory/PersonPlaces.h"
 #include "map/LandmarkPlaces.h"
-#include "map/LandmarkTable.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
-#include "map/StreetFinder.h"
-#include "map/StreetGraph.h"
-#include "map/TRouteForm.h"
+#include "map/RoutePage.h"
 #include "map/WholeMapPoint.h"
 #include "reference/OrganisationPlaces.h"
+#include "route/TRouteForm.h"
 
 #include <QGroupBox>
 #include <QToolButton>
 
 // The route window: opened from the tool bar, from its key, and by a point
-// picked on the map.
+// picked on the map; what it shows, drawn over the map and printed.
 
 void TForm1::createRouteButton()
 {
@@ -32,32 +29,39 @@ void TForm1::createRouteButton()
     connect(Image1, &MapControl::routePointClicked, this, handler(this, &TForm1::Image1RoutePoint));
 }
 
-RouteTables TForm1::routeTables()
+void TForm1::offerPlacesToRoutes()
 {
-    return RouteTables{*m_placeFinder, *m_streetGraph, m_streets->catalogue(), houses()};
+    m_tables.routes.setOtherPlaces([this] {
+        TownTables& town = m_tables.town;
+        std::vector<std::unique_ptr<PlaceSource>> sources;
+        sources.push_back(
+            std::make_unique<PlaceList>(landmarkPlaces(town.landmarks(), town.houses(), town.catalogue())));
+        sources.push_back(std::make_unique<PlaceList>(
+            organisationPlaces(appFilePath(m_appDir, QStringLiteral("bussines.db")))));
+        sources.push_back(std::make_unique<PersonPlaces>([this]() -> TableStore& { return m_directory->store(); }));
+        return sources;
+    });
 }
 
 void TForm1::openRouteForm()
 {
     if (!m_routeForm) {
-        if (!m_streets || !m_landmarks)
+        if (!m_streets)
             return;
         // The tables first: where one cannot be read, its error is shown and
         // the window is not made.
-        auto graph = std::make_unique<StreetGraph>(StreetGraph::load());
-        std::vector<std::unique_ptr<PlaceSource>> sources;
-        sources.push_back(std::make_unique<AddressPlaces>(addresses(), m_streets->catalogue()));
-        sources.push_back(std::make_unique<PlaceList>(landmarkPlaces(*m_landmarks, houses(), m_streets->catalogue())));
-        sources.push_back(std::make_unique<PlaceList>(
-            organisationPlaces(appFilePath(m_appDir, QStringLiteral("bussines.db")))));
-        sources.push_back(std::make_unique<PersonPlaces>([this]() -> TableStore& { return m_directory->store(); }));
-        std::vector<const PlaceSource*> lookedIn;
-        for (const auto& source : sources)
-            lookedIn.push_back(source.get());
-        m_placeFinder = std::make_unique<PlaceFinder>(addresses(), m_streets->catalogue(), std::move(lookedIn));
-        m_placeSources = std::move(sources);
-        m_streetGraph = std::move(graph);
-        m_routeForm = std::make_unique<TRouteForm>(*m_mapView, [this] { return routeTables(); }, this);
+        m_tables.routes.graph();
+        m_tables.routes.places();
+        m_routeForm = std::make_unique<TRouteForm>(m_tables.routes, this);
+        connect(m_routeForm.get(), &TRouteForm::routeShown, this,
+                handler([this](const std::vector<QPointF>& line) {
+                    m_mapView->setRoute(line);
+                    m_mapView->showRoute();
+                }));
+        connect(m_routeForm.get(), &TRouteForm::routeCleared, this, handler([this] { m_mapView->clearRoute(); }));
+        connect(m_routeForm.get(), &TRouteForm::printRequested, this, handler([this](const RouteSheet& sheet) {
+                    previewRouteSheet(m_routeForm.get(), m_mapView->mapBitmap(), sheet);
+                }));
         // After the window the view is presented again, as after every window.
         connect(m_routeForm.get(), &QDialog::finished, this, handler(this, &TForm1::RepaintViewport));
         // First shown at the window's right edge, over the street list, so that

@@ -5,7 +5,7 @@
 #include "base/AppError.h"
 #include "base/HandlerBoundary.h"
 #include "map/MapView.h"
-#include "map/StreetLists.h"
+#include "base/StreetLists.h"
 #include "map/StreetFinder.h"
 
 #include <QEvent>

@@ -3,7 +3,7 @@
 #include "bench/BenchData.h"
 #include "bench/BenchTable.h"
 
-#include "map/StreetAtPoint.h"
+#include "base/StreetAtPoint.h"
 
 #include <QPoint>
 

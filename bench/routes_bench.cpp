@@ -6,8 +6,8 @@
 // the way costs anyway: the search must not be what the user waits for.
 #include "bench/BenchTable.h"
 
-#include "map/StreetGraph.h"
-#include "map/StreetRoute.h"
+#include "route/StreetGraph.h"
+#include "route/StreetRoute.h"
 
 #include <QPointF>
 

@@ -5,7 +5,7 @@
 #include "directory/DirectoryView.h"
 #include "directory/TForm7.h"
 #include "base/TrimmedText.h"
-#include "map/StreetLists.h"
+#include "base/StreetLists.h"
 
 #include <QAbstractItemView>
 

@@ -1,7 +1,7 @@
 #include "map/LandmarkPhotos.h"
 
 #include "map/JpegDecoder.h"
-#include "map/LandmarkTable.h"
+#include "base/LandmarkTable.h"
 #include "map/TForm5.h"
 
 void ShowLandmarkPhoto(TForm5& window, const QString& appDir, const QString& code, const QString& caption)

@@ -5,7 +5,7 @@
 #include "base/HouseAddress.h"
 #include "base/HouseTable.h"
 #include "base/TsvTable.h"
-#include "map/LandmarkTable.h"
+#include "base/LandmarkTable.h"
 
 #include <QHash>
 

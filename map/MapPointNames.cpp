@@ -1,6 +1,7 @@
 #include "map/MapPointNames.h"
 
-#include "map/LandmarkTable.h"
+#include "base/StreetAtPoint.h"
+#include "base/TownTables.h"
 #include "map/MapControl.h"
 #include "map/MapToolTip.h"
 #include "map/MapView.h"
@@ -11,18 +12,9 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-MapPointNames::MapPointNames(MapControl& control, const MapView& view, std::function<const StreetAtPoint&()> streets,
-                             const StreetCatalogue& catalogue, const StreetLabelTable& labels,
-                             std::function<const HouseTable&()> houses, std::function<const LandmarkTable*()> landmarks,
-                             QObject* parent)
-    : QObject(parent)
-    , m_control(control)
-    , m_view(view)
-    , m_streets(std::move(streets))
-    , m_catalogue(catalogue)
-    , m_labels(labels)
-    , m_houses(std::move(houses))
-    , m_landmarks(std::move(landmarks))
+MapPointNames::MapPointNames(MapControl& control, const MapView& view, TownTables& tables,
+                             const StreetLabelTable& labels, QObject* parent)
+    : QObject(parent), m_control(control), m_view(view), m_tables(tables), m_labels(labels)
 {
     m_control.installEventFilter(this);
     // Connected after the main window's own handler of the release, so that
@@ -57,17 +49,16 @@ QString MapPointNames::toolTipAt(QPoint at) const
     const std::optional<QPoint> point = mapPointAt(at);
     if (!point)
         return {};
-    const LandmarkTable* landmarks = m_landmarks ? m_landmarks() : nullptr;
     const bool fullScale = m_view.showsPiece() && at.x() < m_view.viewportSize().width();
-    const MapToolTipTables tables{m_streets(), m_catalogue, m_labels, landmarks ? *landmarks : m_noLandmarks,
-                                  m_houses()};
+    const MapToolTipTables tables{m_tables.streetsAtPoint(), m_tables.catalogue(), m_labels, m_tables.landmarks(),
+                                  m_tables.houses()};
     return mapToolTipAt(*point, fullScale, tables);
 }
 
 int MapPointNames::streetAt(QPoint at) const
 {
     const std::optional<QPoint> point = mapPointAt(at);
-    return point ? m_streets().streetAt(*point) : 0;
+    return point ? m_tables.streetsAtPoint().streetAt(*point) : 0;
 }
 
 bool MapPointNames::eventFilter(QObject* watched, QEvent* event)

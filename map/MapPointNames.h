@@ -1,20 +1,15 @@
 #pragma once
 
-#include "map/LandmarkTable.h"
-#include "map/StreetAtPoint.h"
-
 #include <QObject>
 #include <QPoint>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
-class HouseTable;
 class MapControl;
 class MapView;
-class StreetCatalogue;
 class StreetLabelTable;
+class TownTables;
 
 // What the map control tells of the point under the mouse, in both ways of
 // showing the map: a tool tip naming the street there (or, in the full-scale
@@ -28,14 +23,10 @@ class StreetLabelTable;
 class MapPointNames : public QObject {
     Q_OBJECT
 public:
-    // The landmarks come from a function, as the table is read after the
-    // streets at start-up; null while there is none. So do the street lookup
-    // and the houses, built when they are first asked for (a tool tip, a
-    // double click), not at start-up. Made after the main window has
-    // connected its handler of the control's releases.
-    MapPointNames(MapControl& control, const MapView& view, std::function<const StreetAtPoint&()> streets,
-                  const StreetCatalogue& catalogue, const StreetLabelTable& labels,
-                  std::function<const HouseTable&()> houses, std::function<const LandmarkTable*()> landmarks,
+    // The town's tables are read when a tool tip or a double click first
+    // needs them, not at start-up. Made after the main window has connected
+    // its handler of the control's releases.
+    MapPointNames(MapControl& control, const MapView& view, TownTables& tables, const StreetLabelTable& labels,
                   QObject* parent = nullptr);
 
     // The map pixel shown at a point of the control: the full-scale piece's
@@ -57,12 +48,8 @@ protected:
 private:
     MapControl& m_control;
     const MapView& m_view;
-    std::function<const StreetAtPoint&()> m_streets;
-    const StreetCatalogue& m_catalogue;
+    TownTables& m_tables;
     const StreetLabelTable& m_labels;
-    std::function<const HouseTable&()> m_houses;
-    std::function<const LandmarkTable*()> m_landmarks;
-    const LandmarkTable m_noLandmarks;
     // The street of a double click whose release has not come yet.
     int m_pendingStreet = 0;
     QPoint m_pendingAt;

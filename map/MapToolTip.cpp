@@ -3,8 +3,8 @@
 #include "base/HouseAddress.h"
 #include "base/HouseTable.h"
 #include "base/StreetCatalogue.h"
-#include "map/LandmarkTable.h"
-#include "map/StreetAtPoint.h"
+#include "base/LandmarkTable.h"
+#include "base/StreetAtPoint.h"
 #include "map/StreetLabels.h"
 
 #include <QStringList>

@@ -28,7 +28,7 @@ QString streetCaption(int street, QPoint near, const StreetCatalogue& catalogue,
 // every hot spot.
 QString landmarkCaptionsAt(QPoint mapPoint, const LandmarkTable& landmarks);
 
-// The tables the map's tool tip reads, all built once at start-up.
+// The tables the map's tool tip reads.
 struct MapToolTipTables {
     const StreetAtPoint& streets;
     const StreetCatalogue& catalogue;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "base/RouteSheet.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QRect>
-#include <QStringList>
 
 #include <vector>
 
@@ -11,16 +12,6 @@ class MapBitmap;
 class QPainter;
 class QPrinter;
 class QWidget;
-
-// What the printed page of a route holds besides the map: where from and where
-// to, the length and times, and the steps.
-struct RouteSheet {
-    QString from;
-    QString to;
-    QString summary;
-    QStringList steps;
-    std::vector<QPointF> line;
-};
 
 // The map part of a route's page: the piece of the map that holds the whole
 // route, pixel for pixel, where it fits into `size`; otherwise the whole map,

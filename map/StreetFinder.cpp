@@ -3,8 +3,8 @@
 #include "map/MapView.h"
 #include "map/RotatedText.h"
 
-StreetFinder::StreetFinder(MapView& view, StreetCatalogue catalogue, StreetLabelTable labels)
-    : m_view(view), m_catalogue(std::move(catalogue)), m_labels(std::move(labels))
+StreetFinder::StreetFinder(MapView& view, const StreetCatalogue& catalogue, StreetLabelTable labels)
+    : m_view(view), m_catalogue(catalogue), m_labels(std::move(labels))
 {
 }
 

@@ -7,10 +7,11 @@ class MapView;
 
 // Turns a street name into what the user sees: the street's labels red, the
 // street that was red before black again, and the full-scale view at the
-// street's anchor. Owns which street is red.
+// street's anchor. Owns which street is red and the labels; reads the
+// catalogue, which must live as long as it.
 class StreetFinder {
 public:
-    StreetFinder(MapView& view, StreetCatalogue catalogue, StreetLabelTable labels);
+    StreetFinder(MapView& view, const StreetCatalogue& catalogue, StreetLabelTable labels);
 
     // Looks the name up exactly; a name no street has changes nothing at all.
     // Returns whether a street was found.
@@ -23,7 +24,7 @@ public:
 
 private:
     MapView& m_view;
-    StreetCatalogue m_catalogue;
+    const StreetCatalogue& m_catalogue;
     StreetLabelTable m_labels;
     int m_highlighted = 0;
 };

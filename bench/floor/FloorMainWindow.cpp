@@ -10,7 +10,7 @@
 #include "directory/DirectoryView.h"
 #include "map/MapControl.h"
 #include "map/MouseReportingControl.h"
-#include "map/StreetLists.h"
+#include "base/StreetLists.h"
 #include "reference/TForm15.h"
 
 #include <QAction>

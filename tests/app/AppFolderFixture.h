@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/NavigatorTables.h"
 #include "app/TForm1.h"
 
 #include <QDir>
@@ -44,7 +45,7 @@ public:
     {
         if (!m_ready || !enter())
             return nullptr;
-        auto form = std::make_unique<TForm1>();
+        auto form = std::make_unique<TForm1>(m_tables);
         form->FormCreate();
         form->show();
         return form;
@@ -53,5 +54,7 @@ public:
 private:
     QString m_previous;
     QTemporaryDir m_dir;
+    // The tables of the main windows made here, which must outlive them.
+    mutable NavigatorTables m_tables;
     bool m_ready = false;
 };

@@ -1,6 +1,7 @@
 #include "tests/support/NavigatorTestMain.h"
 #include "app/DesktopShell.h"
 #include "base/MakerContacts.h"
+#include "app/NavigatorTables.h"
 #include "app/TForm1.h"
 
 #include <QDir>
@@ -61,7 +62,7 @@ private slots:
 
     void init()
     {
-        m_form = std::make_unique<TForm1>();
+        m_form = std::make_unique<TForm1>(m_tables);
         m_timer1 = m_form->findChild<QTimer*>("Timer1");
         QVERIFY(m_timer1);
     }
@@ -142,6 +143,7 @@ private slots:
 private:
     QString m_previousDir;
     QTemporaryDir m_appDir;
+    NavigatorTables m_tables;
     std::unique_ptr<TForm1> m_form;
     QTimer* m_timer1 = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "app/LayoutScale.h"
 #include "app/NavigatorApplication.h"
+#include "app/NavigatorTables.h"
 #include "app/TForm1.h"
 #include "map/MapControl.h"
 #include "map/PreparedWholeMap.h"
@@ -28,7 +29,7 @@ private slots:
     {
         QVERIFY(m_folder.ready() && m_folder.enter());
         ModalDriving::ModalDriver watcher;
-        m_form = std::make_unique<TForm1>();
+        m_form = std::make_unique<TForm1>(m_tables);
         m_form->FormCreate();
         QVERIFY2(watcher.seen.isEmpty(), qPrintable(watcher.seen.value(0).text));
         QCOMPARE(m_form->startupSequence().completedSteps(), m_form->startupSequence().stepNames());
@@ -157,6 +158,7 @@ private slots:
 
 private:
     AppFolderFixture m_folder;
+    NavigatorTables m_tables;
     std::unique_ptr<TForm1> m_form;
     QSize m_screen;
 };

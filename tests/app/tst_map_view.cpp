@@ -1,5 +1,6 @@
 #include "tests/map/MapFixture.h"
 
+#include "app/NavigatorTables.h"
 #include "app/TForm1.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
@@ -16,7 +17,7 @@ class TestMapView : public QObject {
 private slots:
     void init()
     {
-        m_window = std::make_unique<TForm1>();
+        m_window = std::make_unique<TForm1>(m_tables);
         m_control = &m_window->mapControl();
         m_plan = m_window->findChild<PlanControl*>(QStringLiteral("Image2"));
         QVERIFY(m_plan);
@@ -173,6 +174,7 @@ private:
         }
     }
 
+    NavigatorTables m_tables;
     std::unique_ptr<TForm1> m_window;
     MapControl* m_control = nullptr;
     PlanControl* m_plan = nullptr;

@@ -12,7 +12,7 @@
 #include "app/Startup.h"
 #include "directory/DirectoryModel.h"
 #include "directory/DirectoryView.h"
-#include "map/LandmarkTable.h"
+#include "base/LandmarkTable.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
 #include "reference/CityCodesTable.h"

@@ -3,16 +3,16 @@
 // program's own tables (the catalogue, the houses, the landmarks, bussines.db
 // as the build writes it) and a small phone directory.
 
-#include "base/AddressPlaces.h"
+#include "route/AddressPlaces.h"
 #include "base/AddressReader.h"
 #include "base/HouseAddress.h"
 #include "base/HouseTable.h"
-#include "base/PlaceFinder.h"
+#include "route/PlaceFinder.h"
 #include "base/StreetCatalogue.h"
 #include "directory/PersonPlaces.h"
 #include "directory/TableStore.h"
 #include "map/LandmarkPlaces.h"
-#include "map/LandmarkTable.h"
+#include "base/LandmarkTable.h"
 #include "reference/OrganisationPlaces.h"
 #include "tests/directory/DirectoryFixture.h"
 

@@ -5,7 +5,7 @@
 #include "map/MapBitmap.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
-#include "map/TRouteForm.h"
+#include "route/TRouteForm.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -58,44 +58,44 @@ private slots:
         QVERIFY(m_form->routeForm());
         QVERIFY(m_form->routeForm()->isVisible());
         QCOMPARE(m_form->routeForm()->windowTitle(), QStringLiteral("Маршрут"));
-        QCOMPARE(m_form->routeForm()->Label1->buddy(), m_form->routeForm()->Edit1);
+        QCOMPARE(m_form->routeForm()->fromLabel->buddy(), m_form->routeForm()->fromField);
     }
 
     void aRouteFromALandmarkToAnOrganisation()
     {
         TRouteForm& window = route();
-        window.Edit1->setText(QStringLiteral("Больница"));
-        window.Edit2->setText(QStringLiteral("Военкомат"));
-        QTest::keyClick(window.Edit2, Qt::Key_Return);
-        QVERIFY2(window.route(), qPrintable(window.Label3->text() + window.Label4->text() + window.Label5->text()));
+        window.fromField->setText(QStringLiteral("Больница"));
+        window.toField->setText(QStringLiteral("Военкомат"));
+        QTest::keyClick(window.toField, Qt::Key_Return);
+        QVERIFY2(window.route(), qPrintable(window.fromMessage->text() + window.toMessage->text() + window.summaryLabel->text()));
         const PlannedRoute& route = *window.route();
         QVERIFY(route.found);
         QVERIFY(route.metres > 100);
         QCOMPARE(m_form->mapView().routeLine(), route.line);
         QVERIFY(std::abs(lineMetres(route.line) - route.metres) < 1.0);
-        QVERIFY(window.ListBox1->count() >= 2);
-        QCOMPARE(window.ListBox1->item(window.ListBox1->count() - 1)->text(),
+        QVERIFY(window.stepsList->count() >= 2);
+        QCOMPARE(window.stepsList->item(window.stepsList->count() - 1)->text(),
                  QStringLiteral("прибытие: ул. Пролетарская, 63"));
-        QVERIFY2(window.Label5->text().startsWith(QStringLiteral("Длина ")), qPrintable(window.Label5->text()));
-        QVERIFY(!window.Label3->isVisible() && !window.Label4->isVisible());
+        QVERIFY2(window.summaryLabel->text().startsWith(QStringLiteral("Длина ")), qPrintable(window.summaryLabel->text()));
+        QVERIFY(!window.fromMessage->isVisible() && !window.toMessage->isVisible());
         // Painted over the map, not into it.
         QVERIFY(mapPixels() == m_mapPixels);
-        QVERIFY(window.Button3->isEnabled());
+        QVERIFY(window.printButton->isEnabled());
     }
 
     void theStepsAreCopied()
     {
         TRouteForm& window = route();
         QVERIFY(window.route());
-        window.ListBox1->setFocus();
+        window.stepsList->setFocus();
         QGuiApplication::clipboard()->clear();
-        QTest::keyClick(window.ListBox1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(window.stepsList, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), window.ListBox1->count() + 2);
+        QCOMPARE(lines.size(), window.stepsList->count() + 2);
         QCOMPARE(lines.first(), QStringLiteral("Маршрут: Больница — Военкомат"));
-        QCOMPARE(lines[1], window.Label5->text());
-        QCOMPARE(lines.last(), QStringLiteral("%1. %2").arg(window.ListBox1->count())
-                                   .arg(window.ListBox1->item(window.ListBox1->count() - 1)->text()));
+        QCOMPARE(lines[1], window.summaryLabel->text());
+        QCOMPARE(lines.last(), QStringLiteral("%1. %2").arg(window.stepsList->count())
+                                   .arg(window.stepsList->item(window.stepsList->count() - 1)->text()));
     }
 
     // A field that names nothing says so beneath it; the route shown stays.
@@ -104,60 +104,60 @@ private slots:
         TRouteForm& window = route();
         const std::vector<QPointF> shown = m_form->mapView().routeLine();
         const QString steps = window.stepsText();
-        window.Edit2->setText(QStringLiteral("Ленна 5"));
-        window.Button1Click();
-        QVERIFY(window.Label4->isVisible());
-        QCOMPARE(window.Label4->text(), QStringLiteral("Адрес не найден: Ленна 5; ближайшая улица — ул. Ленина"));
-        QVERIFY(!window.Label3->isVisible());
+        window.toField->setText(QStringLiteral("Ленна 5"));
+        window.buildRoute();
+        QVERIFY(window.toMessage->isVisible());
+        QCOMPARE(window.toMessage->text(), QStringLiteral("Адрес не найден: Ленна 5; ближайшая улица — ул. Ленина"));
+        QVERIFY(!window.fromMessage->isVisible());
         QCOMPARE(m_form->mapView().routeLine(), shown);
         QCOMPARE(window.stepsText(), steps);
         // Typing into the field takes its message away.
-        QTest::keyClick(window.Edit2, Qt::Key_A);
-        QVERIFY(!window.Label4->isVisible());
+        QTest::keyClick(window.toField, Qt::Key_A);
+        QVERIFY(!window.toMessage->isVisible());
     }
 
     void oneHouseToItselfIsNoWayAtAll()
     {
         TRouteForm& window = route();
-        window.Edit1->setText(QStringLiteral("ул. Ленина, 38"));
-        window.Edit2->setText(QStringLiteral("Ленина 38"));
-        window.Button1Click();
+        window.fromField->setText(QStringLiteral("ул. Ленина, 38"));
+        window.toField->setText(QStringLiteral("Ленина 38"));
+        window.buildRoute();
         QVERIFY(window.route() && window.route()->found);
         QCOMPARE(window.route()->metres, 0.0);
-        QCOMPARE(window.ListBox1->count(), 1);
-        QCOMPARE(window.ListBox1->item(0)->text(), QStringLiteral("прибытие: ул. Ленина, 38"));
+        QCOMPARE(window.stepsList->count(), 1);
+        QCOMPARE(window.stepsList->item(0)->text(), QStringLiteral("прибытие: ул. Ленина, 38"));
     }
 
     void theFieldsChangePlaces()
     {
         TRouteForm& window = route();
-        window.Edit1->setText(QStringLiteral("Архив"));
-        window.Edit2->setText(QStringLiteral("Больница"));
-        window.SpeedButton1->click();
-        QCOMPARE(window.Edit1->text(), QStringLiteral("Больница"));
-        QCOMPARE(window.Edit2->text(), QStringLiteral("Архив"));
-        window.Button1Click();
+        window.fromField->setText(QStringLiteral("Архив"));
+        window.toField->setText(QStringLiteral("Больница"));
+        window.swapButton->click();
+        QCOMPARE(window.fromField->text(), QStringLiteral("Больница"));
+        QCOMPARE(window.toField->text(), QStringLiteral("Архив"));
+        window.buildRoute();
         QVERIFY(window.route() && window.route()->found);
-        QCOMPARE(window.ListBox1->item(window.ListBox1->count() - 1)->text(),
+        QCOMPARE(window.stepsList->item(window.stepsList->count() - 1)->text(),
                  QStringLiteral("прибытие: ул. Ленина, 38"));
     }
 
     void theCompletionListOffersEveryKind()
     {
         TRouteForm& window = route();
-        window.Edit1->clear();
-        window.Edit1->setFocus();
+        window.fromField->clear();
+        window.fromField->setFocus();
         // As typed: the field's own insert reports an edit (QTest types Latin
         // letters only).
-        window.Edit1->insert(QStringLiteral("больн"));
-        QCompleter* completer = window.Edit1->completer();
+        window.fromField->insert(QStringLiteral("больн"));
+        QCompleter* completer = window.fromField->completer();
         QVERIFY(completer);
         QTRY_VERIFY(completer->popup()->isVisible());
         const QString first = completer->popup()->model()->index(0, 0).data().toString();
         QVERIFY2(first.startsWith(QStringLiteral("Больница (достопримечательность, ")), qPrintable(first));
         completer->popup()->setCurrentIndex(completer->popup()->model()->index(0, 0));
         QTest::keyClick(completer->popup(), Qt::Key_Return);
-        QCOMPARE(window.Edit1->text(), QStringLiteral("Больница"));
+        QCOMPARE(window.fromField->text(), QStringLiteral("Больница"));
     }
 
     // Ctrl+click and Shift+click on the full-scale map: the start and the end.
@@ -170,10 +170,10 @@ private slots:
         const QPoint before = view.viewOrigin();
         QTest::mouseClick(&m_form->mapControl(), Qt::LeftButton, Qt::ControlModifier, QPoint(300, 200));
         QTest::mouseClick(&m_form->mapControl(), Qt::LeftButton, Qt::ShiftModifier, QPoint(500, 300));
-        QVERIFY2(window.Edit1->text().startsWith(QStringLiteral("Точка на карте")), qPrintable(window.Edit1->text()));
-        QVERIFY(window.Edit2->text().startsWith(QStringLiteral("Точка на карте")));
+        QVERIFY2(window.fromField->text().startsWith(QStringLiteral("Точка на карте")), qPrintable(window.fromField->text()));
+        QVERIFY(window.toField->text().startsWith(QStringLiteral("Точка на карте")));
         QCOMPARE(view.viewOrigin(), before);
-        window.Button1Click();
+        window.buildRoute();
         QVERIFY(window.route() && window.route()->found);
         // The route runs from the street nearest the first point to the one
         // nearest the second, each within a street's reach of its point.
@@ -187,26 +187,26 @@ private slots:
     {
         TRouteForm& window = route();
         window.pickPoint(TRouteForm::From, QPoint(3595, 1700));
-        window.Edit2->setText(QStringLiteral("ул. Ленина, 38"));
-        window.Button1Click();
+        window.toField->setText(QStringLiteral("ул. Ленина, 38"));
+        window.buildRoute();
         QVERIFY(!window.route());
-        QCOMPARE(window.Label5->text(), QStringLiteral("Между этими местами нет пути по улицам"));
-        QCOMPARE(window.ListBox1->count(), 0);
+        QCOMPARE(window.summaryLabel->text(), QStringLiteral("Между этими местами нет пути по улицам"));
+        QCOMPARE(window.stepsList->count(), 0);
         QVERIFY(m_form->mapView().routeLine().empty());
-        QVERIFY(!window.Button3->isEnabled());
+        QVERIFY(!window.printButton->isEnabled());
     }
 
     void clearTakesTheRouteAway()
     {
         TRouteForm& window = route();
-        window.Edit1->setText(QStringLiteral("Архив"));
-        window.Button1Click();
+        window.fromField->setText(QStringLiteral("Архив"));
+        window.buildRoute();
         QVERIFY(window.route());
-        window.Button2->click();
+        window.clearButton->click();
         QVERIFY(!window.route());
         QVERIFY(m_form->mapView().routeLine().empty());
-        QCOMPARE(window.ListBox1->count(), 0);
-        QVERIFY(!window.Button3->isEnabled());
+        QCOMPARE(window.stepsList->count(), 0);
+        QVERIFY(!window.printButton->isEnabled());
     }
 
 private:

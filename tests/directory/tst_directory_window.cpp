@@ -14,7 +14,7 @@
 #include "base/TrimmedText.h"
 #include "map/MapView.h"
 #include "base/StreetCatalogue.h"
-#include "map/StreetLists.h"
+#include "base/StreetLists.h"
 #include "map/StreetFinder.h"
 
 #include <QComboBox>

@@ -8,11 +8,11 @@
 
 #include "directory/DirectoryModel.h"
 #include "directory/TForm2.h"
-#include "map/LandmarkTable.h"
+#include "base/LandmarkTable.h"
 #include "map/MapControl.h"
 #include "map/MapPointNames.h"
 #include "map/MapView.h"
-#include "map/StreetAtPoint.h"
+#include "base/StreetAtPoint.h"
 #include "base/StreetCatalogue.h"
 #include "map/StreetFinder.h"
 #include "map/WholeMapPoint.h"

@@ -11,7 +11,7 @@
 #include "directory/StreetNameFromAddress.h"
 #include "base/TrimmedText.h"
 #include "base/StreetCatalogue.h"
-#include "map/StreetLists.h"
+#include "base/StreetLists.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "map/LandmarkTable.h"
+#include "base/LandmarkTable.h"
 #include "tests/fuzz/FuzzLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

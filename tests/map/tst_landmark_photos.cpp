@@ -2,7 +2,7 @@
 
 #include "base/AppError.h"
 #include "map/LandmarkPhotos.h"
-#include "map/LandmarkTable.h"
+#include "base/LandmarkTable.h"
 #include "map/TForm5.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "base/AppError.h"
 #include "base/TsvTable.h"
 #include "map/MapBitmap.h"
-#include "map/StreetAtPoint.h"
+#include "base/StreetAtPoint.h"
 #include "base/StreetCatalogue.h"
 #include "base/TownModel.h"
 

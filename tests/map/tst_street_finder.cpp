@@ -25,7 +25,7 @@ private slots:
         m_view = std::make_unique<MapView>();
         m_view->setControlSize(QSize(800, 519));
         m_view->setMap(MapBitmap(3684, 2698, MapBitmap::townPalette(), 255));
-        m_finder = std::make_unique<StreetFinder>(*m_view, StreetCatalogue::load(), StreetLabelTable::load());
+        m_finder = std::make_unique<StreetFinder>(*m_view, m_catalogue, StreetLabelTable::load());
         DrawAllStreetLabels(m_view->mapBitmap(), m_finder->labels());
         m_view->setDetailMode(true);
     }
@@ -95,6 +95,7 @@ private:
     }
 
     std::unique_ptr<MapView> m_view;
+    const StreetCatalogue m_catalogue = StreetCatalogue::load();
     std::unique_ptr<StreetFinder> m_finder;
 };
 

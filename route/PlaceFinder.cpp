@@ -1,4 +1,4 @@
-#include "base/PlaceFinder.h"
+#include "route/PlaceFinder.h"
 
 #include "base/AddressReader.h"
 #include "base/HouseAddress.h"

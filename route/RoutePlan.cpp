@@ -1,10 +1,10 @@
-#include "map/RoutePlan.h"
+#include "route/RoutePlan.h"
 
-#include "base/PlaceFinder.h"
-#include "map/RouteSteps.h"
-#include "map/StreetGraph.h"
-#include "map/StreetRoute.h"
-#include "map/TravelTime.h"
+#include "route/PlaceFinder.h"
+#include "route/RouteSteps.h"
+#include "route/StreetGraph.h"
+#include "route/StreetRoute.h"
+#include "route/TravelTime.h"
 
 #include <cmath>
 #include <optional>

@@ -3,8 +3,8 @@
 // legs of the way from the one street's start to the other's end.
 
 #include "base/TownModel.h"
-#include "map/StreetGraph.h"
-#include "map/StreetRoute.h"
+#include "route/StreetGraph.h"
+#include "route/StreetRoute.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "map/RouteSteps.h"
+#include "route/RouteSteps.h"
 
 #include "base/HouseAddress.h"
 #include "base/StreetCatalogue.h"
-#include "map/StreetRoute.h"
+#include "route/StreetRoute.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "map/RouteTurn.h"
+#include "route/RouteTurn.h"
 
 #include "base/TownModel.h"
 

@@ -1,4 +1,4 @@
-#include "base/AddressPlaces.h"
+#include "route/AddressPlaces.h"
 
 #include "base/AddressReader.h"
 #include "base/HouseAddress.h"

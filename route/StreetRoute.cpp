@@ -1,7 +1,7 @@
-#include "map/StreetRoute.h"
+#include "route/StreetRoute.h"
 
 #include "base/AppError.h"
-#include "map/StreetGraph.h"
+#include "route/StreetGraph.h"
 
 #include <boost/graph/compressed_sparse_row_graph.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>

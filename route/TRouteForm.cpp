@@ -1,11 +1,11 @@
-#include "map/TRouteForm.h"
+#include "route/TRouteForm.h"
 
 #include "base/FormFont.h"
 #include "base/HandlerBoundary.h"
 #include "base/HouseAddress.h"
 #include "base/HouseTable.h"
-#include "map/MapView.h"
-#include "map/RoutePage.h"
+#include "base/TownTables.h"
+#include "route/RouteTables.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,8 +32,8 @@ constexpr int kFieldTextRole = Qt::UserRole + 1;
 
 } // namespace
 
-TRouteForm::TRouteForm(MapView& view, std::function<RouteTables()> tables, QWidget* parent)
-    : QDialog(parent), m_view(view), m_tables(std::move(tables))
+TRouteForm::TRouteForm(RouteTables& tables, QWidget* parent)
+    : QDialog(parent), m_tables(tables)
 {
     setObjectName(QStringLiteral("RouteForm"));
     setWindowTitle(QStringLiteral("Маршрут"));
@@ -47,70 +47,70 @@ TRouteForm::~TRouteForm() = default;
 void TRouteForm::createControls()
 {
     auto* grid = new QGridLayout(this);
-    Label1 = new QLabel(QStringLiteral("&Откуда:"), this);
-    Edit1 = new QLineEdit(this);
-    Label3 = new QLabel(this);
-    Label2 = new QLabel(QStringLiteral("&Куда:"), this);
-    Edit2 = new QLineEdit(this);
-    Label4 = new QLabel(this);
-    SpeedButton1 = new QToolButton(this);
-    Button1 = new QPushButton(QStringLiteral("&Построить"), this);
-    Button2 = new QPushButton(QStringLiteral("О&чистить"), this);
-    Button3 = new QPushButton(QStringLiteral("П&ечать"), this);
-    Button4 = new QPushButton(QStringLiteral("Закрыть"), this);
-    Label5 = new QLabel(this);
-    ListBox1 = new QListWidget(this);
+    fromLabel = new QLabel(QStringLiteral("&Откуда:"), this);
+    fromField = new QLineEdit(this);
+    fromMessage = new QLabel(this);
+    toLabel = new QLabel(QStringLiteral("&Куда:"), this);
+    toField = new QLineEdit(this);
+    toMessage = new QLabel(this);
+    swapButton = new QToolButton(this);
+    buildButton = new QPushButton(QStringLiteral("&Построить"), this);
+    clearButton = new QPushButton(QStringLiteral("О&чистить"), this);
+    printButton = new QPushButton(QStringLiteral("П&ечать"), this);
+    closeButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    summaryLabel = new QLabel(this);
+    stepsList = new QListWidget(this);
 
-    const std::array<QWidget*, 13> controls{Label1, Edit1, Label3, Label2, Edit2, Label4, SpeedButton1,
-                                            Button1, Button2, Button3, Button4, Label5, ListBox1};
-    const std::array<const char*, 13> names{"Label1", "Edit1", "Label3", "Label2", "Edit2", "Label4", "SpeedButton1",
-                                            "Button1", "Button2", "Button3", "Button4", "Label5", "ListBox1"};
+    const std::array<QWidget*, 13> controls{fromLabel, fromField, fromMessage, toLabel, toField, toMessage, swapButton,
+                                            buildButton, clearButton, printButton, closeButton, summaryLabel, stepsList};
+    const std::array<const char*, 13> names{"fromLabel", "fromField", "fromMessage", "toLabel", "toField", "toMessage", "swapButton",
+                                            "buildButton", "clearButton", "printButton", "closeButton", "summaryLabel", "stepsList"};
     for (std::size_t i = 0; i < controls.size(); ++i)
         controls[i]->setObjectName(QLatin1String(names[i]));
 
-    Label1->setBuddy(Edit1);
-    Label2->setBuddy(Edit2);
-    Edit1->setAccessibleName(QStringLiteral("Откуда"));
-    Edit2->setAccessibleName(QStringLiteral("Куда"));
+    fromLabel->setBuddy(fromField);
+    toLabel->setBuddy(toField);
+    fromField->setAccessibleName(QStringLiteral("Откуда"));
+    toField->setAccessibleName(QStringLiteral("Куда"));
     const QString hint = QStringLiteral("Адрес, достопримечательность, организация, фамилия или телефон");
-    for (QLineEdit* field : {Edit1, Edit2}) {
+    for (QLineEdit* field : {fromField, toField}) {
         field->setPlaceholderText(hint);
         field->setAccessibleDescription(hint);
         field->setMinimumWidth(360);
     }
-    for (QLabel* message : {Label3, Label4}) {
+    for (QLabel* message : {fromMessage, toMessage}) {
         message->setStyleSheet(QStringLiteral("color: #b00000"));
         message->setWordWrap(true);
         message->hide();
     }
-    Label3->setAccessibleName(QStringLiteral("Откуда: сообщение"));
-    Label4->setAccessibleName(QStringLiteral("Куда: сообщение"));
-    SpeedButton1->setText(QStringLiteral("⇅"));
-    SpeedButton1->setToolTip(QStringLiteral("Поменять местами «Откуда» и «Куда»"));
-    SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
-    SpeedButton1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    Button1->setDefault(true);
-    Button3->setEnabled(false);
-    Label5->setAccessibleName(QStringLiteral("Длина и время"));
-    Label5->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ListBox1->setAccessibleName(QStringLiteral("Шаги маршрута"));
-    ListBox1->setMinimumHeight(180);
+    fromMessage->setAccessibleName(QStringLiteral("Откуда: сообщение"));
+    toMessage->setAccessibleName(QStringLiteral("Куда: сообщение"));
+    swapButton->setText(QStringLiteral("⇅"));
+    swapButton->setToolTip(QStringLiteral("Поменять местами «Откуда» и «Куда»"));
+    swapButton->setAccessibleName(swapButton->toolTip());
+    swapButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    buildButton->setDefault(true);
+    printButton->setEnabled(false);
+    summaryLabel->setAccessibleName(QStringLiteral("Длина и время"));
+    summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    stepsList->setAccessibleName(QStringLiteral("Шаги маршрута"));
+    stepsList->setMinimumHeight(180);
 
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Edit1, 0, 1);
-    grid->addWidget(Label3, 1, 1);
-    grid->addWidget(Label2, 2, 0);
-    grid->addWidget(Edit2, 2, 1);
-    grid->addWidget(Label4, 3, 1);
-    grid->addWidget(SpeedButton1, 0, 2, 3, 1);
+    grid->addWidget(fromLabel, 0, 0);
+    grid->addWidget(fromField, 0, 1);
+    grid->addWidget(fromMessage, 1, 1);
+    grid->addWidget(toLabel, 2, 0);
+    grid->addWidget(toField, 2, 1);
+    grid->addWidget(toMessage, 3, 1);
+    grid->addWidget(swapButton, 0, 2, 3, 1);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {Button1, Button2, Button3})
+    for (QPushButton* button : {buildButton, clearButton, printButton})
         buttons->addWidget(button);
     buttons->addStretch();
-    buttons->addWidget(Button4);
+    buttons->addWidget(closeButton);
     grid->addLayout(buttons, 4, 0, 1, 3);
-    grid->addWidget(Label5, 5, 0, 1, 3);
-    grid->addWidget(ListBox1, 6, 0, 1, 3);
+    grid->addWidget(summaryLabel, 5, 0, 1, 3);
+    grid->addWidget(stepsList, 6, 0, 1, 3);
 
     for (const Field field : {From, To}) {
         m_completions[field] = new QStandardItemModel(this);
@@ -119,18 +119,18 @@ void TRouteForm::createControls()
         m_completers[field]->setCompletionRole(kFieldTextRole);
         m_completers[field]->setMaxVisibleItems(kMostOffered);
         edit(field)->setCompleter(m_completers[field]);
-        connect(edit(field), &QLineEdit::textEdited, this, handler([this, field] { EditChange(field); }));
+        connect(edit(field), &QLineEdit::textEdited, this, handler([this, field] { fieldEdited(field); }));
         connect(m_completers[field], qOverload<const QModelIndex&>(&QCompleter::activated), this,
                 handler([this, field](const QModelIndex& index) { completionChosen(field, index.row()); }));
     }
     m_completionPause.setSingleShot(true);
     m_completionPause.setInterval(kCompletionPauseMs);
     connect(&m_completionPause, &QTimer::timeout, this, handler([this] { offerCompletions(m_completing); }));
-    connect(Button1, &QPushButton::clicked, this, handler(this, &TRouteForm::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, handler(this, &TRouteForm::Button2Click));
-    connect(Button3, &QPushButton::clicked, this, handler(this, &TRouteForm::Button3Click));
-    connect(Button4, &QPushButton::clicked, this, &QDialog::close);
-    connect(SpeedButton1, &QToolButton::clicked, this, handler(this, &TRouteForm::SpeedButton1Click));
+    connect(buildButton, &QPushButton::clicked, this, handler(this, &TRouteForm::buildRoute));
+    connect(clearButton, &QPushButton::clicked, this, handler(this, &TRouteForm::clearRoute));
+    connect(printButton, &QPushButton::clicked, this, handler(this, &TRouteForm::printRoute));
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(swapButton, &QToolButton::clicked, this, handler(this, &TRouteForm::swapPlaces));
 
     // Ctrl+C copies the steps wherever the focus is, except in a field, which
     // copies its own selection.
@@ -140,14 +140,14 @@ void TRouteForm::createControls()
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QAction::triggered, this, handler(this, &TRouteForm::copySteps));
     addAction(copy);
-    ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    ListBox1->addAction(copy);
-    ListBox1->installEventFilter(this);
+    stepsList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    stepsList->addAction(copy);
+    stepsList->installEventFilter(this);
 }
 
 bool TRouteForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ListBox1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+    if (watched == stepsList && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
         && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         if (event->type() == QEvent::KeyPress)
             runHandler([this] { copySteps(); });
@@ -157,7 +157,7 @@ bool TRouteForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TRouteForm::EditChange(Field field)
+void TRouteForm::fieldEdited(Field field)
 {
     const QString text = edit(field)->text();
     if (m_chosen[field] && m_chosen[field]->text != text)
@@ -172,7 +172,7 @@ void TRouteForm::offerCompletions(Field field)
     m_completionPause.stop();
     const QString text = edit(field)->text();
     m_offered[field] = text.trimmed().isEmpty() ? std::vector<PlaceMatch>()
-                                                : m_tables().places.completions(text, kMostOffered);
+                                                : m_tables.places().completions(text, kMostOffered);
     QStandardItemModel& model = *m_completions[field];
     model.clear();
     for (const PlaceMatch& place : m_offered[field]) {
@@ -196,11 +196,11 @@ void TRouteForm::completionChosen(Field field, int row)
 
 void TRouteForm::pickPoint(Field field, QPoint mapPoint)
 {
-    const RouteTables tables = m_tables();
+    TownTables& town = m_tables.town();
     PlaceEnd end{true, {}, mapPoint, 0, QStringLiteral("точка на карте")};
     QString text = QStringLiteral("Точка на карте");
-    if (const House* house = tables.houses.houseAt(mapPoint)) {
-        end.arrival = houseAddress(*house, tables.streets);
+    if (const House* house = town.houses().houseAt(mapPoint)) {
+        end.arrival = houseAddress(*house, town.catalogue());
         text += QStringLiteral(": ") + end.arrival;
     } else {
         text += QStringLiteral(" (%1, %2)").arg(mapPoint.x()).arg(mapPoint.y());
@@ -229,67 +229,65 @@ void TRouteForm::showMessage(Field field, const QString& message)
     label->setVisible(!message.isEmpty());
 }
 
-void TRouteForm::Button1Click()
+void TRouteForm::buildRoute()
 {
-    const RouteTables tables = m_tables();
-    const PlaceEnd from = fieldEnd(From, tables.places);
-    const PlaceEnd to = fieldEnd(To, tables.places);
+    const PlaceFinder& places = m_tables.places();
+    const PlaceEnd from = fieldEnd(From, places);
+    const PlaceEnd to = fieldEnd(To, places);
     if (!from.found || !to.found) {
         // The field that names nothing takes the focus, its message beneath it.
         edit(from.found ? To : From)->setFocus();
         return;
     }
-    const PlannedRoute route = planRoute(tables.graph, tables.streets, from, to);
-    m_routeFrom = Edit1->text().trimmed();
-    m_routeTo = Edit2->text().trimmed();
+    const PlannedRoute route = planRoute(m_tables.graph(), m_tables.town().catalogue(), from, to);
+    m_routeFrom = fromField->text().trimmed();
+    m_routeTo = toField->text().trimmed();
     showRoute(route);
 }
 
 void TRouteForm::showRoute(const PlannedRoute& route)
 {
-    ListBox1->clear();
+    stepsList->clear();
     if (!route.found) {
         m_route.reset();
-        Label5->setText(route.message);
-        Button3->setEnabled(false);
-        m_view.clearRoute();
+        summaryLabel->setText(route.message);
+        printButton->setEnabled(false);
+        emit routeCleared();
         return;
     }
     m_route = route;
-    Label5->setText(route.summary);
-    ListBox1->addItems(route.steps);
-    ListBox1->setCurrentRow(0);
-    Button3->setEnabled(true);
-    m_view.setRoute(route.line);
-    m_view.showRoute();
+    summaryLabel->setText(route.summary);
+    stepsList->addItems(route.steps);
+    stepsList->setCurrentRow(0);
+    printButton->setEnabled(true);
+    emit routeShown(route.line);
 }
 
-void TRouteForm::Button2Click()
+void TRouteForm::clearRoute()
 {
     m_route.reset();
-    ListBox1->clear();
-    Label5->clear();
-    Button3->setEnabled(false);
-    m_view.clearRoute();
+    stepsList->clear();
+    summaryLabel->clear();
+    printButton->setEnabled(false);
+    emit routeCleared();
 }
 
-void TRouteForm::Button3Click()
+void TRouteForm::printRoute()
 {
     if (!m_route)
         return;
-    previewRouteSheet(this, m_view.mapBitmap(),
-                      RouteSheet{m_routeFrom, m_routeTo, m_route->summary, m_route->steps, m_route->line});
+    emit printRequested(RouteSheet{m_routeFrom, m_routeTo, m_route->summary, m_route->steps, m_route->line});
 }
 
-void TRouteForm::SpeedButton1Click()
+void TRouteForm::swapPlaces()
 {
-    const QString from = Edit1->text();
-    Edit1->setText(Edit2->text());
-    Edit2->setText(from);
+    const QString from = fromField->text();
+    fromField->setText(toField->text());
+    toField->setText(from);
     std::swap(m_chosen[From], m_chosen[To]);
-    const QString fromMessage = Label3->text();
-    showMessage(From, Label4->text());
-    showMessage(To, fromMessage);
+    const QString fromText = fromMessage->text();
+    showMessage(From, toMessage->text());
+    showMessage(To, fromText);
 }
 
 QString TRouteForm::stepsText() const

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "base/PlaceFinder.h"
-#include "map/RoutePlan.h"
+#include "base/RouteSheet.h"
+#include "route/PlaceFinder.h"
+#include "route/RoutePlan.h"
 
 #include <QDialog>
 #include <QTimer>
 
 #include <array>
-#include <functional>
 #include <optional>
 
-class HouseTable;
-class MapView;
 class QCompleter;
 class QLabel;
 class QLineEdit;
@@ -19,27 +17,19 @@ class QListWidget;
 class QPushButton;
 class QStandardItemModel;
 class QToolButton;
-class StreetCatalogue;
-class StreetGraph;
-
-// The tables a route is looked up and planned in, read when the window first
-// needs them.
-struct RouteTables {
-    const PlaceFinder& places;
-    const StreetGraph& graph;
-    const StreetCatalogue& streets;
-    const HouseTable& houses;
-};
+class RouteTables;
 
 // The window "Маршрут": where from and where to, each an address, a landmark,
 // an organisation, a subscriber or a point picked on the map; the route built
 // between them is shown over the map and listed step by step. It is not
 // modal, so that the map can be looked at and points picked on it while it is
-// open.
+// open. What it shows on the map and prints it tells through its signals, in
+// plain points and texts.
 class TRouteForm : public QDialog {
     Q_OBJECT
 public:
-    TRouteForm(MapView& view, std::function<RouteTables()> tables, QWidget* parent = nullptr);
+    // The tables are read when the window first needs them.
+    explicit TRouteForm(RouteTables& tables, QWidget* parent = nullptr);
     ~TRouteForm() override;
 
     enum Field { From = 0, To = 1 };
@@ -52,36 +42,45 @@ public:
 
     // "Построить" (and Enter): the route between the two places, over the
     // map and in the list; a field that names nothing says so beneath it.
-    void Button1Click();
+    void buildRoute();
     // "Очистить": the route gone from the map and the list.
-    void Button2Click();
+    void clearRoute();
     // "Печать": the route's page in the print preview.
-    void Button3Click();
+    void printRoute();
     // The button beside the fields: "Откуда" and "Куда" change places.
-    void SpeedButton1Click();
+    void swapPlaces();
     // Ctrl+C: the length, the times and the steps, one a line, to the clipboard.
     void copySteps() const;
     // The text as it is copied.
     QString stepsText() const;
     // A field's text typed: once typing pauses, the completion list offers
     // the places it names.
-    void EditChange(Field field);
+    void fieldEdited(Field field);
     // The completion list of a field made now, from what it holds.
     void offerCompletions(Field field);
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    QLabel* fromLabel = nullptr;
+    QLineEdit* fromField = nullptr;
+    QLabel* fromMessage = nullptr;
+    QLabel* toLabel = nullptr;
+    QLineEdit* toField = nullptr;
+    QLabel* toMessage = nullptr;
+    QToolButton* swapButton = nullptr;
+    QPushButton* buildButton = nullptr;
+    QPushButton* clearButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QLabel* summaryLabel = nullptr;
+    QListWidget* stepsList = nullptr;
+
+signals:
+    // A route built: its line along the streets, in map pixels, start to end,
+    // to be drawn over the map and brought into view.
+    void routeShown(const std::vector<QPointF>& line);
+    // No route any more: nothing to draw.
+    void routeCleared();
+    // "Печать": the route's page to be previewed and printed.
+    void printRequested(const RouteSheet& sheet);
 
 protected:
     // Ctrl+C on the list of steps copies all of them, not the one item the
@@ -97,8 +96,8 @@ private:
         std::optional<PlaceEnd> end;
     };
 
-    QLineEdit* edit(Field field) const { return field == From ? Edit1 : Edit2; }
-    QLabel* messageLabel(Field field) const { return field == From ? Label3 : Label4; }
+    QLineEdit* edit(Field field) const { return field == From ? fromField : toField; }
+    QLabel* messageLabel(Field field) const { return field == From ? fromMessage : toMessage; }
     void createControls();
     void completionChosen(Field field, int row);
     // The place a field names, its message shown beneath it where none.
@@ -106,8 +105,7 @@ private:
     void showMessage(Field field, const QString& message);
     void showRoute(const PlannedRoute& route);
 
-    MapView& m_view;
-    std::function<RouteTables()> m_tables;
+    RouteTables& m_tables;
     std::array<QCompleter*, 2> m_completers{};
     std::array<QStandardItemModel*, 2> m_completions{};
     std::array<std::vector<PlaceMatch>, 2> m_offered;

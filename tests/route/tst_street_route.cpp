@@ -7,8 +7,8 @@
 #include "base/AppError.h"
 #include "base/HouseTable.h"
 #include "base/StreetCatalogue.h"
-#include "map/StreetGraph.h"
-#include "map/StreetRoute.h"
+#include "route/StreetGraph.h"
+#include "route/StreetRoute.h"
 
 #include <QtTest>
 

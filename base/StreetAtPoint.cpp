@@ -1,4 +1,4 @@
-#include "map/StreetAtPoint.h"
+#include "base/StreetAtPoint.h"
 
 #include "base/FileReading.h"
 #include "base/TsvTable.h"

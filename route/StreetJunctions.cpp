@@ -1,4 +1,4 @@
-#include "map/StreetJunctions.h"
+#include "route/StreetJunctions.h"
 
 #include <algorithm>
 #include <limits>

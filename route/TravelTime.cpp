@@ -1,4 +1,4 @@
-#include "map/TravelTime.h"
+#include "route/TravelTime.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "base/StreetCatalogue.h"
-#include "map/StreetLists.h"
+#include "base/StreetLists.h"
 
 #include <QtTest>
 

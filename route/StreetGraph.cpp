@@ -1,9 +1,9 @@
-#include "map/StreetGraph.h"
+#include "route/StreetGraph.h"
 
 #include "base/AppError.h"
 #include "base/FileReading.h"
 #include "base/TownModel.h"
-#include "map/StreetJunctions.h"
+#include "route/StreetJunctions.h"
 
 #include <algorithm>
 #include <cmath>

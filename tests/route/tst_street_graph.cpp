@@ -10,9 +10,9 @@
 #include "base/FileReading.h"
 #include "base/StreetCatalogue.h"
 #include "base/TownModel.h"
-#include "map/StreetGraph.h"
-#include "map/StreetJunctions.h"
-#include "map/StreetRoute.h"
+#include "route/StreetGraph.h"
+#include "route/StreetJunctions.h"
+#include "route/StreetRoute.h"
 
 #include <QtTest>
 

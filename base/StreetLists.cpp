@@ -1,4 +1,4 @@
-#include "map/StreetLists.h"
+#include "base/StreetLists.h"
 
 #include "base/LetterCase.h"
 #include "base/TsvTable.h"

@@ -1,4 +1,4 @@
-#include "map/LandmarkTable.h"
+#include "base/LandmarkTable.h"
 
 #include "base/AppPaths.h"
 #include "base/FileReading.h"

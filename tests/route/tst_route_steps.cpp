@@ -5,10 +5,10 @@
 #include "StreetGridFixture.h"
 
 #include "base/StreetCatalogue.h"
-#include "map/RouteSteps.h"
-#include "map/StreetGraph.h"
-#include "map/StreetRoute.h"
-#include "map/TravelTime.h"
+#include "route/RouteSteps.h"
+#include "route/StreetGraph.h"
+#include "route/StreetRoute.h"
+#include "route/TravelTime.h"
 
 #include <QtTest>
 

@@ -28,7 +28,7 @@ struct StreetPosition {
 // named and unnamed streets, cut into edges wherever two of them cross or
 // touch and where one of them ends inside another's corridor (a T-junction),
 // such an end being linked to the nearest point of the other centre line by a
-// short edge of its own street (see map/StreetJunctions.h). Nodes are the
+// short edge of its own street (see route/StreetJunctions.h). Nodes are the
 // junctions and the lines' ends.
 class StreetGraph {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/RouteTurn.h"
+#include "route/RouteTurn.h"
 
 #include <QPointF>
 
