@@ -143,7 +143,9 @@ public:
     void N9Click();
     void N10Click();
     void N11Click();
-    // "Поиск на карте": the current record's street on the map.
+    // "Поиск на карте": the current record's address read by the one reader;
+    // its street in red and its house marked at full scale, or a tool tip
+    // at the button saying it was not found, the map as it was.
     void SpeedButton2Click();
     // A double click on a street: "Найти" for it and the records on it.
     void Image1DblClick(int street);

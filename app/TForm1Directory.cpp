@@ -6,7 +6,6 @@
 #include "directory/TForm2.h"
 #include "directory/TForm7.h"
 #include "directory/TForm9.h"
-#include "directory/StreetNameFromAddress.h"
 #include "map/MapView.h"
 
 #include <QAction>
@@ -132,12 +131,4 @@ void TForm1::N11Click()
             m_directory->ShowWholeDirectory(SortField::Fio);
         }
     });
-}
-
-void TForm1::SpeedButton2Click()
-{
-    const QString address = m_directory->currentRecord().adr;
-    const QString name = StreetNameFromAddress(address);
-    mapView().setDetailMode(true);
-    GoToStreet(name);
 }

@@ -12,9 +12,12 @@
 #include "map/StreetFinder.h"
 
 #include <QTableView>
+#include <QToolTip>
 
-// What the main window makes of the point under the mouse: the map's tool
-// tips, a double click on a street on the map, a double click on a grid row.
+// What the main window makes of the point under the mouse and of a record's
+// address: the map's tool tips, a double click on a street on the map, and a
+// record's house shown on the map ("Поиск на карте", a double click on a grid
+// row).
 
 void TForm1::createMapNames()
 {
@@ -45,15 +48,24 @@ void TForm1::DBGrid1DblClick(const QModelIndex& row)
     if (!row.isValid())
         return;
     DBGrid1->setCurrentIndex(row);
-    const AddressReading reading
-        = m_streets ? m_tables.town.addresses().read(m_directory->currentRecord().adr) : AddressReading();
+    SpeedButton2Click();
+}
+
+void TForm1::SpeedButton2Click()
+{
+    const QString address = m_directory->currentRecord().adr;
+    const AddressReading reading = m_streets ? m_tables.town.addresses().read(address) : AddressReading();
+    m_mapView->setDetailMode(true);
     if (reading.found == AddressFound::Nothing) {
-        // What "Поиск на карте" does for the row, its message included.
-        SpeedButton2Click();
+        // The map stays as it was; the button says why.
+        auto* button = findChild<QWidget*>(QStringLiteral("SpeedButton2"));
+        const QString message = address.trimmed().isEmpty()
+            ? QStringLiteral("В записи нет адреса")
+            : QStringLiteral("Адрес не найден на карте: %1").arg(address.trimmed());
+        QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), message, button);
         return;
     }
     // The record's street in red, and its house marked in the middle of the view.
-    m_mapView->setDetailMode(true);
     GoToStreet(reading.street->name);
     if (reading.house)
         m_mapView->markHouse(plotCentre(*reading.house));

@@ -4,6 +4,7 @@
 #include "base/FileReading.h"
 #include "base/TsvTable.h"
 
+#include <QPolygonF>
 
 #include <algorithm>
 
@@ -189,19 +190,13 @@ int HouseTable::row(int y) const
 
 bool HouseTable::holds(const House& house, QPoint mapPixel) const
 {
-    // Crossings of a ray from the pixel's centre to the right (even-odd).
-    const double x = mapPixel.x() + 0.5, y = mapPixel.y() + 0.5;
-    bool inside = false;
-    const std::vector<QPoint>& p = house.outline;
-    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-        const double yi = p[i].y(), yj = p[j].y();
-        if ((yi > y) == (yj > y))
-            continue;
-        const double crossing = p[i].x() + (y - yi) * (p[j].x() - p[i].x()) / (yj - yi);
-        if (crossing > x)
-            inside = !inside;
-    }
-    return inside;
+    // The pixel's centre; the outline's points are pixel corners, so the
+    // centre never lies on the outline itself.
+    QPolygonF plot;
+    plot.reserve(qsizetype(house.outline.size()));
+    for (const QPoint& corner : house.outline)
+        plot.append(QPointF(corner));
+    return plot.containsPoint(QPointF(mapPixel.x() + 0.5, mapPixel.y() + 0.5), Qt::OddEvenFill);
 }
 
 const House* HouseTable::houseAt(QPoint mapPixel) const

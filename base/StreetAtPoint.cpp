@@ -1,6 +1,7 @@
 #include "base/StreetAtPoint.h"
 
 #include "base/FileReading.h"
+#include "base/SegmentPoint.h"
 #include "base/TsvTable.h"
 
 #include "base/TownModel.h"
@@ -83,11 +84,9 @@ void StreetAtPoint::addPiece(std::uint32_t index, std::vector<std::vector<std::u
     const int bottom = std::min(rows - 1, bucketOf(std::max(piece.ay, by) + piece.halfWidth));
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {
-            const double mx = column * kBucketSize + kBucketSize / 2.0 - piece.ax;
-            const double my = row * kBucketSize + kBucketSize / 2.0 - piece.ay;
-            const double along = std::clamp(mx * piece.ux + my * piece.uy, 0.0, piece.length);
-            const double ex = mx - piece.ux * along, ey = my - piece.uy * along;
-            if (ex * ex + ey * ey <= margin * margin)
+            const QPointF centre(column * kBucketSize + kBucketSize / 2.0, row * kBucketSize + kBucketSize / 2.0);
+            const QPointF off = centre - nearestPointOnSegment(centre, QPointF(piece.ax, piece.ay), QPointF(bx, by));
+            if (QPointF::dotProduct(off, off) <= margin * margin)
                 buckets[std::size_t(row) * m_columns + column].push_back(index);
         }
     }

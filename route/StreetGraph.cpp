@@ -2,6 +2,7 @@
 
 #include "base/AppError.h"
 #include "base/FileReading.h"
+#include "base/SegmentPoint.h"
 #include "base/TownModel.h"
 #include "route/StreetJunctions.h"
 
@@ -15,11 +16,6 @@ namespace {
 double segmentMetres(QPointF a, QPointF b)
 {
     return std::hypot(b.x() - a.x(), b.y() - a.y()) * MetresPerMapPixel;
-}
-
-QPointF between(QPointF a, QPointF b, double fraction)
-{
-    return a + (b - a) * fraction;
 }
 
 // Far beyond the plan (some 3700 by 2700 pixels), yet small enough that the
@@ -109,10 +105,9 @@ std::optional<StreetPosition> StreetGraph::nearest(QPointF mapPoint, const int* 
             continue;
         double offset = 0;
         for (std::size_t i = 0; i + 1 < edge.points.size(); ++i) {
-            const QPointF a = edge.points[i], d = edge.points[i + 1] - a;
-            const double squared = QPointF::dotProduct(d, d);
-            const double t = squared > 0 ? std::clamp(QPointF::dotProduct(mapPoint - a, d) / squared, 0.0, 1.0) : 0.0;
-            const QPointF point = between(a, edge.points[i + 1], t);
+            const QPointF a = edge.points[i];
+            const double t = nearestFractionOnSegment(mapPoint, a, edge.points[i + 1]);
+            const QPointF point = pointOnSegment(a, edge.points[i + 1], t);
             const double distance = std::hypot(mapPoint.x() - point.x(), mapPoint.y() - point.y());
             const double segment = segmentMetres(a, edge.points[i + 1]);
             if (distance < bestDistance) {
@@ -137,7 +132,7 @@ StreetPosition StreetGraph::position(int edge, double offset) const
     for (std::size_t i = 0; i + 1 < p.size(); ++i) {
         const double segment = segmentMetres(p[i], p[i + 1]);
         if (offset <= walked + segment && segment > 0)
-            return {edge, offset, between(p[i], p[i + 1], (offset - walked) / segment)};
+            return {edge, offset, pointOnSegment(p[i], p[i + 1], (offset - walked) / segment)};
         walked += segment;
     }
     return {edge, offset, p.back()};

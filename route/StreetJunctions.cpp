@@ -1,5 +1,7 @@
 #include "route/StreetJunctions.h"
 
+#include "base/SegmentPoint.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -26,19 +28,9 @@ double squaredDistance(QPointF a, QPointF b)
     return dx * dx + dy * dy;
 }
 
-// The nearest point of a segment to a point, as the fraction along it.
-double nearestFraction(QPointF p, ModelPoint a, ModelPoint b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double squared = dx * dx + dy * dy;
-    if (squared == 0.0)
-        return 0.0;
-    return std::clamp(((p.x() - a.x) * dx + (p.y() - a.y) * dy) / squared, 0.0, 1.0);
-}
-
 QPointF along(ModelPoint a, ModelPoint b, double t)
 {
-    return QPointF(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+    return pointOnSegment(pointF(a), pointF(b), t);
 }
 
 class JunctionFinder {
@@ -181,7 +173,7 @@ private:
             const std::vector<ModelPoint>& q = m_lines[j].points;
             const double reach = m_lines[j].halfWidth + JoinSlack;
             for (int m = 0; m + 1 < int(q.size()); ++m) {
-                const double t = nearestFraction(end, q[m], q[m + 1]);
+                const double t = nearestFractionOnSegment(end, pointF(q[m]), pointF(q[m + 1]));
                 const double d = squaredDistance(end, along(q[m], q[m + 1], t));
                 if (d <= reach * reach && d < nearest) {
                     nearest = d;

@@ -9,6 +9,7 @@
 #include "tests/support/SmallTown.h"
 
 #include "base/AppTitle.h"
+#include "base/HouseTable.h"
 #include "directory/DirectoryModel.h"
 #include "base/RussianText.h"
 #include "base/TrimmedText.h"
@@ -25,6 +26,7 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace DirectoryFixture;
@@ -856,48 +858,71 @@ private slots:
 
     // --- "Поиск на карте" -------------------------------------------------
 
+    // The record's address read by the one reader: its street in red, and
+    // where it names a house of the town, that house marked at full scale;
+    // where it names nothing the town has, the map as it was and a tool tip
+    // at the button saying so.
     void streetOnTheMap_data()
     {
         QTest::addColumn<QString>("adr");
         QTest::addColumn<QString>("street");
-        QTest::newRow("house and flat") << "Ленина 25 кв 3" << "Ленина";
-        QTest::newRow("leading spaces") << "  Ленина 25" << "Ленина";
-        QTest::newRow("several words") << "50 лет Октября 12 кв 4" << "50 лет Октября";
-        QTest::newRow("Восточная промзона") << "Восточная промзона" << "Восточная промзона";
-        QTest::newRow("81 морской бригады") << "81 морской бригады 3" << "81 морской бригады";
-        QTest::newRow("case differs") << "ленина 5" << "";
-        QTest::newRow("kind word") << "ул. Ленина 5" << "";
-        QTest::newRow("comma") << "Ленина, 5" << "";
-        QTest::newRow("50 лет") << "50 лет" << "";
-        QTest::newRow("two spaces") << "50  лет Октября 3" << "";
-        QTest::newRow("house number taken along") << "Восточная промзона 5" << "";
-        QTest::newRow("Буденовское шоссе") << "Буденовское шоссе 4" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("only spaces") << "   " << "";
+        QTest::addColumn<QString>("house");
+        QTest::newRow("house and flat") << "Ленина 25 кв 3" << "Ленина" << "25";
+        QTest::newRow("leading spaces") << "  Ленина 25" << "Ленина" << "25";
+        QTest::newRow("case differs") << "ленина 5" << "Ленина" << "5";
+        QTest::newRow("kind word") << "ул. Ленина 5" << "Ленина" << "5";
+        QTest::newRow("comma") << "Ленина, 5" << "Ленина" << "5";
+        QTest::newRow("several words, no such house") << "50 лет Октября 12 кв 4" << "50 лет Октября" << "";
+        QTest::newRow("two spaces") << "50  лет Октября 3" << "50 лет Октября" << "3";
+        QTest::newRow("Восточная промзона") << "Восточная промзона" << "Восточная промзона" << "";
+        QTest::newRow("Восточная промзона 5") << "Восточная промзона 5" << "Восточная промзона" << "5";
+        QTest::newRow("81 морской бригады") << "81 морской бригады 3" << "81 морской бригады" << "3";
+        QTest::newRow("Буденовское шоссе") << "Буденовское шоссе 4" << "Буденовское шоссе" << "4";
+        QTest::newRow("50 лет") << "50 лет" << "" << "";
+        QTest::newRow("no street of the town") << "Лесная 5" << "" << "";
+        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("only spaces") << "   " << "" << "";
     }
     void streetOnTheMap()
     {
         QFETCH(QString, adr);
         QFETCH(QString, street);
+        QFETCH(QString, house);
         reset({{"1", "Первый", "Мира 1", ""}, {"2", "Второй", adr, ""}});
         StreetFinder* finder = m_main->streetFinder();
         QVERIFY(finder);
-        // Start from a street of its own, so that "nothing changed" shows.
+        // Start from a street of its own and no house marked, so that
+        // "nothing changed" shows.
+        m_main->mapView().ShowWholeMap();
         finder->GoToStreet(QStringLiteral("Мира"));
         m_main->mapView().setDetailMode(false);
+        QToolTip::hideText();
         const int before = finder->highlightedStreet();
         const QPoint origin = m_main->mapView().viewOrigin();
         selectRow(rowWhere([](const Row& r) { return r.tel == QLatin1String("2"); }));
-        m_main->findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->click();
+        auto* button = m_main->findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+        button->click();
         QVERIFY(m_main->mapView().detailMode());
         if (street.isEmpty()) {
             QCOMPARE(finder->highlightedStreet(), before);
             QCOMPARE(m_main->mapView().viewOrigin(), origin);
-        } else {
-            const StreetRow* row = finder->catalogue().find(street);
-            QVERIFY(row);
-            QCOMPARE(finder->highlightedStreet(), row->street);
+            QVERIFY(!m_main->mapView().houseMark());
+            QVERIFY2(QToolTip::isVisible(), "the button says that the address was not found");
+            QVERIFY(QToolTip::text().startsWith(adr.trimmed().isEmpty() ? QStringLiteral("В записи нет адреса")
+                                                                        : QStringLiteral("Адрес не найден")));
+            return;
         }
+        const StreetRow* row = finder->catalogue().find(street);
+        QVERIFY(row);
+        QCOMPARE(finder->highlightedStreet(), row->street);
+        QVERIFY(!QToolTip::isVisible());
+        if (house.isEmpty()) {
+            QVERIFY(!m_main->mapView().houseMark());
+            return;
+        }
+        const House* marked = m_app.windows.tables.town.houses().find(row->street, house);
+        QVERIFY(marked);
+        QCOMPARE(m_main->mapView().houseMark(), std::optional<QPoint>(plotCentre(*marked)));
     }
 
     void streetOnTheMapWithoutACurrentRecord()

@@ -8,7 +8,6 @@
 #include "base/AddressReader.h"
 #include "base/HouseTable.h"
 #include "base/RussianText.h"
-#include "directory/StreetNameFromAddress.h"
 #include "base/TrimmedText.h"
 #include "base/StreetCatalogue.h"
 #include "base/StreetLists.h"
@@ -92,8 +91,6 @@ private slots:
 
     void addressesInTheAddDialogsForm()
     {
-        const StreetCatalogue catalogue = StreetCatalogue::load();
-        int found = 0;
         int flats = 0;
         for (const Row& r : m_rows) {
             // A street of the list, then optionally " house", then optionally " кв flat".
@@ -109,11 +106,7 @@ private slots:
             }
             QVERIFY2(matched, qPrintable(r.adr));
             flats += r.adr.contains(QStringLiteral(" кв ")) ? 1 : 0;
-            found += catalogue.find(StreetNameFromAddress(r.adr)) ? 1 : 0;
         }
-        // Nearly every address finds its street on the map (not the few on
-        // two-word streets outside the special ones).
-        QVERIFY2(found > 2700, qPrintable(QString::number(found)));
         QVERIFY(flats > 1000 && flats < 2500);
     }
 
