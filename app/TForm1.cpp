@@ -13,7 +13,6 @@
 #include "app/TForm3.h"
 #include "base/ErrorBox.h"
 #include "base/HandlerBoundary.h"
-#include "map/LabelPixels.h"
 #include "map/LandmarkMarkers.h"
 #include "map/LandmarkPhotos.h"
 #include "map/MapControl.h"
@@ -140,12 +139,10 @@ void TForm1::buildStartupSequence()
     m_startup.add(QStringLiteral("whole map"), [this] { m_mapView->ShowWholeMap(); });
     m_startup.add(QStringLiteral("street labels"), [this] {
         m_streets = std::make_unique<StreetFinder>(*m_mapView, m_tables.town.catalogue(), StreetLabelTable::load());
-        // Drawn when the program was built (tools/labels), the same pixels as
-        // DrawAllStreetLabels gives, in a fraction of its time; put on when the
-        // map is first needed, as start-up shows only the bare map's picture.
-        LabelPixels labels = LabelPixels::fromResource();
-        labels.requireMapSize(m_mapView->mapSize());
-        m_mapView->drawWhenNeeded([labels](MapBitmap& map) { labels.putOnto(map); });
+        // Drawn when the map is first needed, as start-up shows only the bare
+        // map's picture; the drawing cannot fail.
+        m_mapView->drawWhenNeeded(
+            [labels = m_streets->labels()](MapBitmap& map) { DrawAllStreetLabels(map, labels); });
     });
     m_startup.add(QStringLiteral("names under the mouse"), [this] { createMapNames(); });
     m_startup.add(QStringLiteral("street list"), [this] { FillStreetList(*ListBox1); });

@@ -4,7 +4,6 @@
 #include "bench/BenchTable.h"
 
 #include "map/AndStretch.h"
-#include "map/LabelPixels.h"
 #include "map/LandmarkMarkers.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
@@ -96,8 +95,8 @@ void LoadTownMap(benchmark::State& state)
     }
 }
 
-// Drawing every street's labels black, as start-up did before their pixels
-// were prepared at build time, on a fresh copy of the map.
+// What the map's first use after start-up pays for its labels: every street's
+// labels drawn black on a fresh copy of the map.
 void DrawAllLabels(benchmark::State& state)
 {
     const StreetLabelTable labels = StreetLabelTable::load();
@@ -106,19 +105,6 @@ void DrawAllLabels(benchmark::State& state)
         MapBitmap map = writableBenchMap();
         state.ResumeTiming();
         DrawAllStreetLabels(map, labels);
-        benchmark::DoNotOptimize(map.row(0));
-    }
-}
-
-// What start-up does instead: the labels' pixels, prepared when the program
-// is built, read from the program and put onto a fresh copy of the map.
-void PutLabelPixels(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        MapBitmap map = writableBenchMap();
-        state.ResumeTiming();
-        LabelPixels::fromResource().putOnto(map);
         benchmark::DoNotOptimize(map.row(0));
     }
 }
@@ -157,7 +143,6 @@ void registerMapBenchmarks()
     addBenchmark("ShowWholeMap", ShowWholeMap);
     addBenchmark("ShowWholeMapStream", ShowWholeMapStream);
     addBenchmark("DrawAllLabels", DrawAllLabels);
-    addBenchmark("PutLabelPixels", PutLabelPixels);
     addBenchmark("LoadTownMap", LoadTownMap, {3});
     addBenchmark("DrawLandmarkMarkers", DrawMarkers);
     addBenchmark("PrintPagePortrait", PrintPagePortrait);
@@ -166,7 +151,6 @@ void registerMapBenchmarks()
     t.addRow({"PresentViewport: renderPiece 798x519 vs memcpy (SSE2)", "PresentViewport", "PresentViewportMemcpy", 2.0, 0});
     t.addRow({"ShowWholeMap: whole-map picture 800x519 vs read (SSE2)", "ShowWholeMap", "ShowWholeMapStream", 1.5, 0});
     t.addRow({"All 151 labels drawn (streets 1..83, black)", "DrawAllLabels", "", 0, 20});
-    t.addRow({"All 151 labels, prepared pixels put on vs drawn", "PutLabelPixels", "DrawAllLabels", 0.1, 0});
     t.addRow({"The map copied out to be drawn on (loadTownMap, a write)", "LoadTownMap", "", 0, 0});
     t.addRow({"DrawLandmarkMarkers with dtdn2.sd", "DrawLandmarkMarkers", "", 0, 5});
     t.addRow({"Print page picture, portrait 793x1121 (SSE2)", "PrintPagePortrait", "", 0, 20});

@@ -110,14 +110,9 @@ TextMask rasterizeRotatedText(int x, int y, int angle, const QString& text)
     return mask;
 }
 
-std::uint8_t labelInk(const MapBitmap& map, std::uint16_t colour)
-{
-    return map.nearestIndex(qRgb(colour & 0xFF, (colour >> 8) & 0xFF, 0));
-}
-
 void DrawRotatedText(MapBitmap& map, int x, int y, int angle, const QString& text, std::uint16_t colour)
 {
-    const std::uint8_t index = labelInk(map, colour);
+    const std::uint8_t index = map.nearestIndex(qRgb(colour & 0xFF, (colour >> 8) & 0xFF, 0));
     const TextMask mask = rasterizeRotatedText(x, y, angle, text);
     for (int row = 0; row < mask.height; ++row) {
         const int mapY = mask.top + row;

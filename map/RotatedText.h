@@ -20,9 +20,6 @@ inline constexpr std::uint32_t kLabelRed = 0x0000FF;
 // black and red.
 void DrawRotatedText(MapBitmap& map, int x, int y, int angle, const QString& text, std::uint16_t colour);
 
-// The palette index a label of the colour is drawn with on the map.
-std::uint8_t labelInk(const MapBitmap& map, std::uint16_t colour);
-
 // The face labels are drawn in: the embedded Liberation Serif, the metric twin
 // of Times New Roman, at the em (about 12.64 pixels) at which its whole
 // character cell, ascent plus descent with the internal leading, is 14 pixels.

@@ -34,5 +34,5 @@ private:
 void DrawStreetLabels(MapBitmap& map, const StreetLabelTable& table, std::uint32_t street, std::uint32_t colour);
 
 // Draws the labels of every street, 1 to 83, in black: the map's labels as
-// start-up shows them.
+// its first use after start-up draws them.
 void DrawAllStreetLabels(MapBitmap& map, const StreetLabelTable& table);

@@ -20,8 +20,8 @@
 // equal byte for byte those made a pixel at a time with the palette looked up:
 // the whole-map picture at start-up and after "Всю карту в окно", the
 // full-scale view after "Увеличение", and the page pictures; and the map in
-// memory after start-up equals the map with its labels and markers drawn by
-// the drawing code, whatever the start-up puts there instead. The program is
+// memory after start-up equals the town map with its labels and markers drawn
+// by the drawing code, in the order start-up hands them over. The program is
 // started as its main starts it, so that `make test-cpus`, which runs this
 // test on every processor level, also shows that it reaches its main window.
 class TestMapPixels : public QObject {
@@ -39,8 +39,8 @@ private slots:
     void mapAfterStartUp()
     {
         // The map in memory after start-up is the town map with every label
-        // drawn black and the markers drawn from the sheet, as the drawing
-        // code makes them, whatever way start-up puts them there.
+        // drawn black and then the markers drawn from the sheet, as the
+        // drawing code makes them, once the map is first asked for.
         MapBitmap expected = MapBitmap::loadTownMap();
         DrawAllStreetLabels(expected, StreetLabelTable::load());
         DrawLandmarkMarkers(expected, MarkerTable::load(), m_folder.path() + QStringLiteral("/dtdn2.sd"));
