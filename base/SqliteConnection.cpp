@@ -30,7 +30,18 @@ SqliteConnection::SqliteConnection(const QString& connectionName, const QString&
             failure = messageOf(db.lastError());
             if (failure.isEmpty())
                 failure = QStringLiteral("unable to open database file");
+        } else {
+            // A write the user confirmed is to outlive a power cut right after
+            // it. In the rollback journal's DELETE mode, FULL syncs the table
+            // but not the journal's deletion, which is the commit: after a cut
+            // the journal can be back and roll the write back. EXTRA syncs the
+            // folder after the deletion as well.
+            QSqlQuery durable(db);
+            if (!durable.exec(QStringLiteral("pragma synchronous = extra")))
+                failure = messageOf(durable.lastError());
         }
+        if (!failure.isEmpty())
+            db.close();
     }
     if (!failure.isEmpty()) {
         QSqlDatabase::removeDatabase(m_name);

@@ -11,7 +11,9 @@ class QSqlError;
 // program keeps. The file must already exist: a missing table is the store's
 // "unable to open" error rather than a new empty file. A file that may not be
 // written (a read-only disc) is opened for reading, and a write then fails with
-// the store's "readonly database". Throws AppError with the store's message
+// the store's "readonly database". Every write it commits is synced to the disc
+// with the journal's removal (synchronous=EXTRA), so a confirmed write stays
+// written through a power cut. Throws AppError with the store's message
 // when the file cannot be opened; the connection is then gone again.
 class SqliteConnection {
 public:

@@ -219,6 +219,36 @@ Body reloadAfterInsert(const QString& source, bool direct)
     };
 }
 
+// A confirmed add as the add dialog writes it (TForm7: the view's store runs the
+// insert in its own transaction, synced to the disc with the journal's
+// removal), against the same insert on the C API's connection with SQLite's
+// defaults, which leaves the journal's removal unsynced. The list the dialog
+// shows afterwards is the reload's row.
+Body confirmedAdd(const QString& source, bool direct)
+{
+    return [source, direct](benchmark::State& state) {
+        DirectoryBench& bench = fixture(source);
+        if (!bench.ready) {
+            state.SkipWithError("no large directory");
+            return;
+        }
+        const DirectoryStatement insert = benchInsert();
+        for (auto _ : state) {
+            if (direct) {
+                sqlite3_stmt* statement = prepare(bench.db, insert.sql, insert.values);
+                const int stepped = sqlite3_step(statement);
+                sqlite3_finalize(statement);
+                if (stepped != SQLITE_DONE) {
+                    state.SkipWithError("the insert was refused");
+                    return;
+                }
+            } else {
+                benchmark::DoNotOptimize(bench.view->ExecuteDirectoryStatement(insert));
+            }
+        }
+    };
+}
+
 // The list by name as start-up leaves it, then Ctrl+End in the grid, up to the
 // last row painted.
 Body scrollToLastRow(const QString& source)
@@ -263,6 +293,9 @@ void registerDirectoryBenchmarks()
     addBenchmark("DirectoryMillionSortFioDirect", sortByName(million, true), {2});
     addBenchmark("DirectoryMillionReload", reloadAfterInsert(million, false), {kReloadsPerRound});
     addBenchmark("DirectoryMillionReloadDirect", reloadAfterInsert(million, true), {kReloadsPerRound});
+    // A synced write takes a few milliseconds.
+    addBenchmark("DirectoryMillionAdd", confirmedAdd(million, false), {kReloadsPerRound});
+    addBenchmark("DirectoryMillionAddDirect", confirmedAdd(million, true), {kReloadsPerRound});
     addBenchmark("DirectoryMillionScrollToEnd", scrollToLastRow(million), {5});
     addBenchmark("Directory200kSearch", search(old, false), {2});
     addBenchmark("Directory200kSearchDirect", search(old, true), {2});
@@ -276,6 +309,8 @@ void registerDirectoryBenchmarks()
     t.addRow({"Directory 1M: sort by fio, Russian order", "DirectoryMillionSortFio", "DirectoryMillionSortFioDirect",
               1.3, 0});
     t.addRow({"Directory 1M: reload after an insert", "DirectoryMillionReload", "DirectoryMillionReloadDirect", 1.3, 0});
+    t.addRow({"Directory 1M: a confirmed add, synced", "DirectoryMillionAdd", "DirectoryMillionAddDirect", 2.0, 0,
+              "ms", "the same insert on the C API with SQLite's defaults (synchronous=FULL)"});
     t.addRow({"Directory 1M: Ctrl+End to the last row painted", "DirectoryMillionScrollToEnd", "", 0, 100});
     t.addRow({"Directory 200k, no index: search, three conditions", "Directory200kSearch", "Directory200kSearchDirect",
               1.3, 0});

@@ -135,6 +135,20 @@ void copyOnce(const QString& source, const QString& target)
         fail(error);
 }
 
+// SQLite plays a journal it finds beside a table into that table, whichever
+// table the journal was written for. A table the user deleted to start again
+// while a write to it was cut off leaves its hot journal behind, which would
+// corrupt the fresh copy: it goes first, with the files of the write-ahead log.
+void removeLeftoverJournals(const QString& table)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString journal = table + QLatin1String(suffix);
+        if (::unlink(encoded(journal).constData()) != 0 && errno != ENOENT)
+            throw AppError(QStringLiteral("Не удалось удалить оставшийся журнал %1: %2.")
+                               .arg(shown(journal), systemReason(errno)));
+    }
+}
+
 // A link named `target` that points at `source`. A link pointing elsewhere (an
 // earlier installation in another place) is replaced; anything else the user
 // put there is theirs.
@@ -214,8 +228,10 @@ void prepare(const QString& installedData, const QString& folder)
                            .arg(shown(folder), systemReason(errno)));
     for (const QString& name : editableFiles()) {
         const QString target = folder + QLatin1Char('/') + name;
-        if (!lexists(target))
+        if (!lexists(target)) {
+            removeLeftoverJournals(target);
             copyOnce(installedData + QLatin1Char('/') + name, target);
+        }
     }
     for (const QString& name : sharedFiles())
         linkShared(installedData + QLatin1Char('/') + name, folder + QLatin1Char('/') + name);

@@ -28,10 +28,11 @@ QString defaultPath();
 
 // Makes the folder ready for the navigator, from the installed files in
 // `installedData`: creates it and its missing parents, copies an editable
-// table that it does not hold yet, and makes or corrects the links. A file the
-// user put in the place of a link is left alone. Throws AppError with a
-// message for the user when the installation lacks a file or the folder
-// cannot be made or written.
+// table that it does not hold yet (removing first a journal an earlier table
+// of that name left behind, which SQLite would play into the copy), and makes
+// or corrects the links. A file the user put in the place of a link is left
+// alone. Throws AppError with a message for the user when the installation
+// lacks a file or the folder cannot be made or written.
 void prepare(const QString& installedData, const QString& folder);
 
 } // namespace UserFolder

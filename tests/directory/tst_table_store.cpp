@@ -395,6 +395,18 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"prdata.db"}));
     }
 
+    // A confirmed write outlives a power cut right after it: the store syncs
+    // the journal's removal, which commits the write, too (synchronous=EXTRA,
+    // 3); FULL, SQLite's default, leaves that removal unsynced.
+    void connectionSyncsTheCommitToTheDisc()
+    {
+        writeDirectory(m_path, {});
+        TableStore store(m_path);
+        QSqlQuery query(store.database());
+        QVERIFY2(query.exec(QStringLiteral("pragma synchronous")) && query.next(), qPrintable(query.lastError().text()));
+        QCOMPARE(query.value(0).toInt(), 3);
+    }
+
     void missingFileIsNotCreated()
     {
         const QString error = errorOf([&] { TableStore store(m_path); });

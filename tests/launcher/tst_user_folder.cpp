@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,85 @@ QString prepareFailure(const QString& installed, const QString& folder)
     return {};
 }
 
+bool exec(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// A table file with one table of `rows` rows, each named with the prefix.
+bool makeTable(const QString& path, const char* prefix, int rows)
+{
+    sqlite3* db = nullptr;
+    bool made = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+                && exec(db, "create table entry(id integer primary key, name text)");
+    const QByteArray insert = QByteArray("with recursive n(value) as (select 1 union all select value + 1 from n "
+                                         "where value < ") + QByteArray::number(rows)
+                              + ") insert into entry(name) select '" + prefix
+                              + "' || printf('%04d', value) || hex(zeroblob(60)) from n";
+    made = made && exec(db, insert.constData());
+    sqlite3_close(db);
+    return made;
+}
+
+// The hot journal of a write cut off in the middle: a write to a copy of the
+// table begun, large enough that SQLite journals the pages and writes some of
+// them into the file, and the journal taken while the write is still open. In
+// WAL mode the log and its index are taken as well. The files are written
+// beside `intoTable`, as an earlier table of that name would have left them.
+bool leaveHotJournal(const QString& fromTable, const QString& intoTable, bool wal)
+{
+    const QString copy = fromTable + QStringLiteral(".writing");
+    QFile::remove(copy);
+    if (!QFile::copy(fromTable, copy))
+        return false;
+    sqlite3* db = nullptr;
+    bool left = sqlite3_open(QFile::encodeName(copy).constData(), &db) == SQLITE_OK
+                && exec(db, "pragma cache_size = 2");
+    if (wal) {
+        // A committed write stays in the log until a checkpoint moves it.
+        left = left && exec(db, "pragma journal_mode = wal") && exec(db, "pragma wal_autocheckpoint = 0")
+               && exec(db, "update entry set name = 'logged' || name");
+        for (const char* suffix : {"-wal", "-shm"})
+            left = left && QFile::copy(copy + QLatin1String(suffix), intoTable + QLatin1String(suffix));
+        left = left && exec(db, "pragma journal_mode = delete");
+    }
+    left = left && exec(db, "begin") && exec(db, "update entry set name = 'half written' || name");
+    const QString journal = copy + QStringLiteral("-journal");
+    left = left && QFileInfo(journal).size() > 512 && QFile::copy(journal, intoTable + QStringLiteral("-journal"));
+    exec(db, "rollback");
+    sqlite3_close(db);
+    QFile::remove(copy);
+    return left;
+}
+
+// How the table opens: "ok" and its rows' names in order, or the store's error.
+QString tableCheck(const QString& path)
+{
+    sqlite3* db = nullptr;
+    QString result;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        result = QString::fromUtf8(sqlite3_errmsg(db));
+    } else {
+        sqlite3_stmt* check = nullptr;
+        if (sqlite3_prepare_v2(db, "pragma integrity_check", -1, &check, nullptr) == SQLITE_OK
+            && sqlite3_step(check) == SQLITE_ROW)
+            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
+        else
+            result = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(check);
+        sqlite3_stmt* rows = nullptr;
+        if (sqlite3_prepare_v2(db, "select group_concat(substr(name, 1, 12), ',') from entry order by id", -1,
+                               &rows, nullptr) == SQLITE_OK
+            && sqlite3_step(rows) == SQLITE_ROW)
+            result += QLatin1Char(' ') + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+        else
+            result += QLatin1Char(' ') + QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(rows);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
 } // namespace
 
 // An installation of small stand-in files and a home folder beside it.
@@ -65,6 +145,8 @@ private slots:
     void laterStartKeepsWhatIsTheUsers();
     void folderThatCannotBeMadeIsReported_data();
     void folderThatCannotBeMadeIsReported();
+    void freshCopyIsNotSpoiledByAnOldJournal_data();
+    void freshCopyIsNotSpoiledByAnOldJournal();
 
 private:
     QString installed(const QString& name) const { return m_installed + QLatin1Char('/') + name; }
@@ -225,6 +307,40 @@ void UserFolderTest::folderThatCannotBeMadeIsReported()
     // A damaged installation is found out before anything is made.
     if (!missing.isEmpty())
         QVERIFY(!QFileInfo::exists(m_folder));
+}
+
+void UserFolderTest::freshCopyIsNotSpoiledByAnOldJournal_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("wal"); // the old table had been in WAL mode too: its log and index lie there as well
+    QTest::newRow("directory") << "prdata.db" << false;
+    QTest::newRow("city codes") << "GOROD.DB" << false;
+    QTest::newRow("directory with a log") << "prdata.db" << true;
+}
+
+// The user deleted the table to start again from the installed one, while the
+// journal of a write the old table never finished (a power cut, a killed
+// program) still lies beside it.
+void UserFolderTest::freshCopyIsNotSpoiledByAnOldJournal()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, wal);
+    QVERIFY(makeTable(installed(name) + QStringLiteral(".new"), "pristine", 300));
+    QVERIFY(QFile::remove(installed(name)));
+    QVERIFY(QFile::rename(installed(name) + QStringLiteral(".new"), installed(name)));
+    const QString expected = tableCheck(installed(name));
+    QVERIFY2(expected.startsWith(QLatin1String("ok pristine0001,")), qPrintable(expected));
+    QVERIFY(QDir().mkpath(m_folder));
+    const QString old = m_root->filePath(QStringLiteral("old.db"));
+    QVERIFY(makeTable(old, "earlier", 900));
+    const QString target = m_folder + QLatin1Char('/') + name;
+    QVERIFY(leaveHotJournal(old, target, wal));
+
+    UserFolder::prepare(m_installed, m_folder);
+
+    QCOMPARE(tableCheck(target), expected);
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QVERIFY2(!QFileInfo::exists(target + QLatin1String(suffix)), suffix);
 }
 
 QTEST_GUILESS_MAIN(UserFolderTest)

@@ -1,12 +1,20 @@
 #include "tools/pictures/AppIcon.h"
+#include "tools/pictures/FontFamilyName.h"
+#include "tools/pictures/LandmarkScenes.h"
+#include "tools/pictures/MarkerSheet.h"
+#include "tools/pictures/PictureFonts.h"
+#include "tools/pictures/WindowPictures.h"
+#include "base/AppError.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QProcess>
 #include <QPainter>
+#include <QRawFont>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -133,6 +141,49 @@ QMap<QString, QByteArray> filesUnder(const QString& root)
     return files;
 }
 
+QString fontPath(const QString& fileName)
+{
+    return QStringLiteral(TALV_PICTURE_FONT_DIR "/") + fileName;
+}
+
+// Other faces under the Liberation families, as another package of them
+// (fonts-liberation2 beside fonts-liberation) puts into the font database:
+// here Liberation Mono, whose glyphs differ from all the others, registered
+// under each family the pictures' files bear, for as long as this lives.
+class OtherFacesOfTheSameFamilies {
+public:
+    OtherFacesOfTheSameFamilies()
+    {
+        for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Sans Narrow"}) {
+            for (const char* style : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+                const QByteArray mono = readAll(fontPath(QStringLiteral("LiberationMono-%1.ttf").arg(QLatin1String(style))));
+                m_ids << QFontDatabase::addApplicationFontFromData(withFamilyName(mono, QLatin1String(family)));
+            }
+        }
+    }
+    ~OtherFacesOfTheSameFamilies()
+    {
+        for (const int id : m_ids)
+            QFontDatabase::removeApplicationFont(id);
+    }
+    bool registered() const { return !m_ids.contains(-1) && QFontDatabase::families().contains(QStringLiteral("Liberation Sans")); }
+
+private:
+    QList<int> m_ids;
+};
+
+// Everything the generator draws with text: the window pictures, the marker
+// sheet and the landmark photos, whose sign boards carry words.
+QList<QImage> drawAllPictures()
+{
+    QList<QImage> pictures {drawSplashPicture(), drawAboutPicture(), drawSponsorPicture(), MarkerSheet::draw()};
+    for (int number = 1; number <= 3; ++number)
+        pictures << drawBannerPicture(number);
+    for (const LandmarkPhotoEntry& entry : readLandmarkPhotoList(QStringLiteral(TALV_LANDMARK_PHOTO_LIST)))
+        pictures << drawLandmarkPhoto(entry);
+    return pictures;
+}
+
 } // namespace
 
 class PicturesTest : public QObject {
@@ -154,6 +205,11 @@ private slots:
     void appIconHasEveryThemeSize();
     void appIconScalableFormIsTheSameDrawing();
     void generationIsDeterministic();
+    void pictureFontIsItsLoadedFile_data();
+    void pictureFontIsItsLoadedFile();
+    void picturesDoNotDependOnOtherFacesOfTheirFamilies();
+    void picturesShowNothingOfFormerMemory();
+    void familyNameReplacedInEveryFamilyRecord();
 
 private:
     QTemporaryDir m_first;
@@ -166,6 +222,8 @@ void PicturesTest::initTestCase()
     const QString failure = runGenerator(m_first.path());
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(m_sheet.load(m_first.path() + QStringLiteral("/app/dtdn2.sd"), "BMP"));
+    // The generator's fonts in this process too, for the checks that draw here.
+    PictureFonts::load();
 }
 
 void PicturesTest::sheetIsPlainBitmapWithKeyBorder()
@@ -357,6 +415,90 @@ void PicturesTest::generationIsDeterministic()
     QCOMPARE(after.keys(), before.keys());
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+void PicturesTest::pictureFontIsItsLoadedFile_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("sans") << PictureFonts::sans(13) << QStringLiteral("LiberationSans-Regular.ttf");
+    QTest::newRow("sans bold") << PictureFonts::sans(12, true) << QStringLiteral("LiberationSans-Bold.ttf");
+    QTest::newRow("serif") << PictureFonts::serif(22) << QStringLiteral("LiberationSerif-Regular.ttf");
+    QTest::newRow("serif bold") << PictureFonts::serif(24, true) << QStringLiteral("LiberationSerif-Bold.ttf");
+    QTest::newRow("serif italic") << PictureFonts::serif(30, false, true) << QStringLiteral("LiberationSerif-Italic.ttf");
+    QTest::newRow("serif bold italic") << PictureFonts::serif(36, true, true)
+                                       << QStringLiteral("LiberationSerif-BoldItalic.ttf");
+    QTest::newRow("narrow") << PictureFonts::narrow(11) << QStringLiteral("LiberationSansNarrow-Regular.ttf");
+    QTest::newRow("narrow bold") << PictureFonts::narrow(11, true) << QStringLiteral("LiberationSansNarrow-Bold.ttf");
+}
+
+// The face a picture font resolves to has the glyphs and the advances of its
+// file, even with other faces of the Liberation families in the database.
+void PicturesTest::pictureFontIsItsLoadedFile()
+{
+    QFETCH(QFont, font);
+    QFETCH(QString, file);
+    const OtherFacesOfTheSameFamilies others;
+    QVERIFY(others.registered());
+    const QRawFont loaded(readAll(fontPath(file)), font.pixelSize());
+    QVERIFY(loaded.isValid());
+    const QRawFont resolved = QRawFont::fromFont(font, QFontDatabase::Cyrillic);
+    for (const char* table : {"glyf", "hmtx", "cmap"})
+        QVERIFY2(resolved.fontTable(table) == loaded.fontTable(table),
+                 qPrintable(QStringLiteral("the table \"%1\" of %2 is not the file's").arg(QLatin1String(table),
+                                                                                          resolved.familyName())));
+}
+
+void PicturesTest::picturesDoNotDependOnOtherFacesOfTheirFamilies()
+{
+    const QList<QImage> alone = drawAllPictures();
+    QList<QImage> besideOthers;
+    {
+        const OtherFacesOfTheSameFamilies others;
+        QVERIFY(others.registered());
+        besideOthers = drawAllPictures();
+    }
+    QCOMPARE(besideOthers.size(), alone.size());
+    for (qsizetype i = 0; i < alone.size(); ++i)
+        QVERIFY2(besideOthers[i] == alone[i], qPrintable(QStringLiteral("picture %1 of %2 changed").arg(i).arg(alone.size())));
+}
+
+// An image's memory is not cleared when it is made; a picture that left a
+// pixel undrawn, or blended an edge with it, would show what the memory held
+// before: the leftovers of the pictures drawn earlier in the generator.
+void PicturesTest::picturesShowNothingOfFormerMemory()
+{
+    const QList<QImage> first = drawAllPictures();
+    {
+        // Memory of the pictures' sizes, filled with a colour no picture has,
+        // freed just before the pictures are drawn again into it.
+        QList<QImage> dirt;
+        for (const QImage& picture : first) {
+            dirt << QImage(picture.size(), picture.format());
+            dirt.last().fill(QColor(255, 0, 255));
+        }
+    }
+    const QList<QImage> second = drawAllPictures();
+    for (qsizetype i = 0; i < first.size(); ++i)
+        QVERIFY2(second[i] == first[i], qPrintable(QStringLiteral("picture %1 of %2 changed").arg(i).arg(first.size())));
+}
+
+// Every naming record of a family (1, 16 and 21) names the new family, on
+// every platform; the records of the style and the others are left as they were.
+void PicturesTest::familyNameReplacedInEveryFamilyRecord()
+{
+    const QByteArray file = readAll(fontPath(QStringLiteral("LiberationSerif-BoldItalic.ttf")));
+    const QRawFont renamed(withFamilyName(file, QStringLiteral("Talvinsk Test Serif")), 20);
+    QVERIFY(renamed.isValid());
+    QCOMPARE(renamed.familyName(), QStringLiteral("Talvinsk Test Serif"));
+    QCOMPARE(renamed.styleName(), QRawFont(file, 20).styleName());
+    const int id = QFontDatabase::addApplicationFontFromData(withFamilyName(file, QStringLiteral("Talvinsk Test Serif")));
+    QVERIFY(id >= 0);
+    // Fontconfig reads the family from every record; one left behind would be
+    // a second family the face answers to.
+    QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList {QStringLiteral("Talvinsk Test Serif")});
+    QFontDatabase::removeApplicationFont(id);
+    QVERIFY_THROWS_EXCEPTION(AppError, withFamilyName(QByteArray("not a font file"), QStringLiteral("X")));
 }
 
 QTEST_MAIN(PicturesTest)

@@ -3,6 +3,7 @@
 #include "base/AppError.h"
 #include "reference/CityCodesTable.h"
 
+#include <QSqlQuery>
 #include <QSqlTableModel>
 
 using namespace ReferenceFixtures;
@@ -293,6 +294,16 @@ private slots:
                  (QStringList{"482", "4822"}));
         QCOMPARE(model->data(model->index(0, CityCodesTable::KodColumn)).toString(), QStringLiteral("482"));
         QCOMPARE(model->data(model->index(1, CityCodesTable::KodColumn)).toString(), QStringLiteral("4822"));
+    }
+
+    // A confirmed change of a city code outlives a power cut right after it:
+    // the table's connection syncs the journal's removal too (synchronous=EXTRA, 3).
+    void connectionSyncsTheCommitToTheDisc()
+    {
+        CityCodesTable table(m_path, QStringLiteral("durable"));
+        QSqlQuery query(QSqlDatabase::database(QStringLiteral("durable"), false));
+        QVERIFY(query.exec(QStringLiteral("pragma synchronous")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 3);
     }
 
     void missingFileIsAnErrorAndStaysMissing()

@@ -24,6 +24,10 @@ QImage drawSplashPicture()
     look.grassFar = QColor(120, 150, 80);
     look.sun = false;
     look.clouds = 2;
+    // The rows between the sky and the ground are covered by the distant trees
+    // alone, whose gaps and smoothed edges show what lies beneath: the far
+    // ground, not whatever the image's memory held before.
+    image.fill(look.grassFar);
 
     const qreal horizon = 150;
     const qreal street = 196;
