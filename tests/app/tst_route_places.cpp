@@ -71,6 +71,7 @@ private slots:
         const QString none;
         QTest::newRow("address") << "ул. Ленина, 38" << "ул. Ленина, 38" << none;
         QTest::newRow("address, folded") << "  ЛЕНИНА 38  " << "ул. Ленина, 38" << none;
+        QTest::newRow("address, number first, flat") << "38, Ленина, кв. 5" << "ул. Ленина, 38" << none;
         QTest::newRow("organisation before a subscriber so named") << "Архив" << "ул. Ленина, 38" << none;
         QTest::newRow("organisation, folded") << "налоговая инспекция" << "" << none;
         QTest::newRow("landmark and organisation") << "Военкомат" << "" << none;
@@ -90,6 +91,11 @@ private slots:
                                        << "Адрес не найден: Ленина 999; ближайшая улица — ул. Ленина";
         QTest::newRow("misspelt street") << "Ленна 5" << none
                                          << "Адрес не найден: Ленна 5; ближайшая улица — ул. Ленина";
+        QTest::newRow("misspelt street, number first, flat")
+            << "д. 5, ул. Ленна, кв. 3" << none << "Адрес не найден: д. 5, ул. Ленна, кв. 3; ближайшая улица — ул. Ленина";
+        QTest::newRow("misspelt street of three words")
+            << "50 лет Октбря 15" << none
+            << "Адрес не найден: 50 лет Октбря 15; ближайшая улица — пер. 50 лет Октября";
         QTest::newRow("nothing near") << "Абвгд" << none << "Адрес не найден: Абвгд";
         QTest::newRow("empty") << "   " << none << "Укажите адрес, место, организацию или абонента";
     }
