@@ -4,6 +4,7 @@
 #include "base/StreetCatalogue.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -77,9 +78,11 @@ int readHouse(const AddressWords& words, int first, AddressParts& parts)
 // The first word after the town where the address names it first.
 int afterTown(const AddressWords& words)
 {
-    if ((words[0] == u"г" || words[0] == u"гор" || words[0] == u"город") && words[1] == u"тальвинск")
+    static constexpr QStringView town = u"тальвинск";
+    static constexpr QStringView townWords[] = {u"г", u"гор", u"город"};
+    if (words[1] == town && std::find(std::begin(townWords), std::end(townWords), words[0]) != std::end(townWords))
         return 2;
-    return words[0] == u"тальвинск" ? 1 : 0;
+    return words[0] == town ? 1 : 0;
 }
 
 } // namespace
@@ -96,6 +99,7 @@ AddressReader::AddressReader(const StreetCatalogue& streets, const HouseTable& h
         entry.row = &row;
         for (int i = 0; i < words.count; ++i)
             entry.words.push_back(words[i].toString());
+        entry.folded = words.joined(0, words.count);
         if (words.count > 1)
             entry.lastKind = streetKindOf(words[words.count - 1]);
         m_names[entry.words.front()].push_back(std::move(entry));
@@ -120,12 +124,12 @@ AddressReader::NameAt AddressReader::nameAt(const AddressWords& words, int first
         // kind ("Буденовское ш."), or stand before the name instead.
         if (fitting == length - 1 && name.lastKind != StreetKind::None) {
             if (streetKindOf(words[first + fitting]) == name.lastKind)
-                return {name.row, length};
+                return {name.row, length, nullptr};
             if (kindBefore == name.lastKind)
-                return {name.row, fitting};
+                return {name.row, fitting, nullptr};
         }
         if (fitting == length)
-            return {name.row, length};
+            return {name.row, length, &name};
     }
     return {};
 }
@@ -148,7 +152,8 @@ int AddressReader::readStreet(const AddressWords& words, int first, AddressParts
     if (!name.row)
         return -1;
     parts.street = name.row;
-    parts.streetWords = words.joined(start, start + name.length);
+    // Typed as the catalogue writes it, mostly: its words are shared.
+    parts.streetWords = name.exact ? name.exact->folded : words.joined(start, start + name.length);
     int end = start + name.length;
     if (streetKindOf(words[end]) != StreetKind::None)
         ++end;

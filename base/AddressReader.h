@@ -94,6 +94,7 @@ public:
 private:
     struct Name {
         std::vector<QString> words; // folded
+        QString folded;             // the words, one space between them
         // The last word's kind, where the name ends in a kind word ("шоссе").
         StreetKind lastKind = StreetKind::None;
         const StreetRow* row = nullptr;
@@ -101,6 +102,7 @@ private:
     struct NameAt {
         const StreetRow* row = nullptr;
         int length = 0; // in words
+        const Name* exact = nullptr; // where the words are the name's own
     };
 
     NameAt nameAt(const AddressWords& words, int first, StreetKind kindBefore) const;

@@ -2,7 +2,8 @@
 
 #include "base/LetterCase.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -40,13 +41,51 @@ bool isLetter(QChar c)
     return c >= u'а' && c <= u'я';
 }
 
-bool isOneOf(QStringView word, std::initializer_list<const char16_t*> words)
+template <typename Meaning>
+struct WordMeaning {
+    QStringView word;
+    Meaning meaning;
+};
+
+// The kind words, folded. The words are compared as views of a known length:
+// the reader looks at a few of them for every word it reads.
+constexpr WordMeaning<StreetKind> kKindWords[] = {
+    {u"ул", StreetKind::Street},         {u"улица", StreetKind::Street},
+    {u"пер", StreetKind::Lane},          {u"переулок", StreetKind::Lane},
+    {u"пр", StreetKind::Avenue},         {u"просп", StreetKind::Avenue},
+    {u"проспект", StreetKind::Avenue},   {u"пр-т", StreetKind::Avenue},
+    {u"пр-кт", StreetKind::Avenue},      {u"б-р", StreetKind::Boulevard},
+    {u"бул", StreetKind::Boulevard},     {u"бульв", StreetKind::Boulevard},
+    {u"бульвар", StreetKind::Boulevard}, {u"пл", StreetKind::Square},
+    {u"площадь", StreetKind::Square},    {u"ш", StreetKind::Highway},
+    {u"шоссе", StreetKind::Highway},     {u"проезд", StreetKind::Passage},
+    {u"пр-д", StreetKind::Passage},      {u"туп", StreetKind::DeadEnd},
+    {u"тупик", StreetKind::DeadEnd},     {u"наб", StreetKind::Embankment},
+    {u"набережная", StreetKind::Embankment},
+};
+
+// The marks of a house's parts, folded.
+constexpr WordMeaning<HouseMark> kMarkWords[] = {
+    {u"д", HouseMark::House},           {u"дом", HouseMark::House},       {u"к", HouseMark::Corps},
+    {u"корп", HouseMark::Corps},        {u"корпус", HouseMark::Corps},    {u"стр", HouseMark::Building},
+    {u"строение", HouseMark::Building}, {u"кв", HouseMark::Flat},         {u"квартира", HouseMark::Flat},
+    {u"оф", HouseMark::Office},         {u"офис", HouseMark::Office},     {u"под", HouseMark::Entrance},
+    {u"подъезд", HouseMark::Entrance},  {u"эт", HouseMark::Floor},        {u"этаж", HouseMark::Floor},
+};
+
+// Most words of an address are no word of a table; their first letter tells so
+// before the table is looked through.
+template <typename Meaning, std::size_t N, std::size_t Initials>
+Meaning wordIn(const WordMeaning<Meaning> (&table)[N], const char16_t (&initials)[Initials], QStringView word,
+               Meaning none)
 {
-    for (const char16_t* w : words) {
-        if (word == QStringView(w))
-            return true;
+    if (word.isEmpty() || std::find(initials, initials + Initials - 1, word[0].unicode()) == initials + Initials - 1)
+        return none;
+    for (const WordMeaning<Meaning>& entry : table) {
+        if (entry.word.size() == word.size() && entry.word[0] == word[0] && entry.word == word)
+            return entry.meaning;
     }
-    return false;
+    return none;
 }
 
 // The length of the run of letters at the start of a text.
@@ -113,7 +152,12 @@ AddressWords::AddressWords(QStringView text)
 QString AddressWords::joined(int first, int end) const
 {
     QString text;
-    for (int i = first; i < end && i < count; ++i) {
+    end = std::min(end, count);
+    qsizetype size = 0;
+    for (int i = first; i < end; ++i)
+        size += (*this)[i].size() + 1;
+    text.reserve(size);
+    for (int i = first; i < end; ++i) {
         if (i > first)
             text += QLatin1Char(' ');
         text += (*this)[i];
@@ -123,49 +167,12 @@ QString AddressWords::joined(int first, int end) const
 
 StreetKind streetKindOf(QStringView word)
 {
-    // Every word of the table begins with one of these letters.
-    if (word.isEmpty() || !isOneOf(word.left(1), {u"у", u"п", u"б", u"ш", u"т", u"н"}))
-        return StreetKind::None;
-    if (isOneOf(word, {u"ул", u"улица"}))
-        return StreetKind::Street;
-    if (isOneOf(word, {u"пер", u"переулок"}))
-        return StreetKind::Lane;
-    if (isOneOf(word, {u"пр", u"просп", u"проспект", u"пр-т", u"пр-кт"}))
-        return StreetKind::Avenue;
-    if (isOneOf(word, {u"б-р", u"бул", u"бульв", u"бульвар"}))
-        return StreetKind::Boulevard;
-    if (isOneOf(word, {u"пл", u"площадь"}))
-        return StreetKind::Square;
-    if (isOneOf(word, {u"ш", u"шоссе"}))
-        return StreetKind::Highway;
-    if (isOneOf(word, {u"проезд", u"пр-д"}))
-        return StreetKind::Passage;
-    if (isOneOf(word, {u"туп", u"тупик"}))
-        return StreetKind::DeadEnd;
-    if (isOneOf(word, {u"наб", u"набережная"}))
-        return StreetKind::Embankment;
-    return StreetKind::None;
+    return wordIn(kKindWords, u"пубштн", word, StreetKind::None);
 }
 
 HouseMark houseMarkOf(QStringView word)
 {
-    if (word.isEmpty() || !isOneOf(word.left(1), {u"д", u"к", u"с", u"о", u"п", u"э"}))
-        return HouseMark::None;
-    if (isOneOf(word, {u"д", u"дом"}))
-        return HouseMark::House;
-    if (isOneOf(word, {u"к", u"корп", u"корпус"}))
-        return HouseMark::Corps;
-    if (isOneOf(word, {u"стр", u"строение"}))
-        return HouseMark::Building;
-    if (isOneOf(word, {u"кв", u"квартира"}))
-        return HouseMark::Flat;
-    if (isOneOf(word, {u"оф", u"офис"}))
-        return HouseMark::Office;
-    if (isOneOf(word, {u"под", u"подъезд"}))
-        return HouseMark::Entrance;
-    if (isOneOf(word, {u"эт", u"этаж"}))
-        return HouseMark::Floor;
-    return HouseMark::None;
+    return wordIn(kMarkWords, u"дксопэ", word, HouseMark::None);
 }
 
 bool isMarkValue(QStringView word)
@@ -192,7 +199,9 @@ HouseNumberWord houseNumberIn(QStringView word)
         return read;
     qsizetype i = digits;
     const qsizetype n = word.size();
-    QString number = word.left(digits).toString();
+    // The number is the word's start but for the hyphen before a letter.
+    qsizetype length = digits;
+    bool hyphen = false;
     // A mark glued to the number before a letter would be taken for one: "38к2".
     const auto rest = [&] { return word.mid(i); };
     QStringView value;
@@ -203,14 +212,15 @@ HouseNumberWord houseNumberIn(QStringView word)
             const qsizetype fraction = digitsAt(word.mid(i + 1));
             if (fraction == 0)
                 return read;
-            number += word.mid(i, fraction + 1);
             i += fraction + 1;
+            length = i;
         } else if (i + 1 < n && word[i] == u'-' && isLetter(word[i + 1])) {
-            number += word[i + 1];
             i += 2;
+            length = i;
+            hyphen = true;
         } else if (i < n && isLetter(word[i])) {
-            number += word[i];
             ++i;
+            length = i;
         }
         if (i < n) {
             mark = gluedMark(rest(), value);
@@ -218,7 +228,7 @@ HouseNumberWord houseNumberIn(QStringView word)
                 return read;
         }
     }
-    read.number = std::move(number);
+    read.number = hyphen ? word.left(digits).toString() + word[length - 1] : word.left(length).toString();
     read.mark = mark;
     read.value = value;
     read.plain = i == digits && mark == HouseMark::None;
