@@ -60,7 +60,7 @@ int readHouse(const AddressWords& words, int first, AddressParts& parts)
     ++i;
     if (house.mark != HouseMark::None) {
         keep(parts, house.mark, house.value);
-    } else if (house.plain && words[i].size() == 1 && words[i][0] >= u'а' && words[i][0] <= u'я'
+    } else if (house.plain && isHouseLetter(words[i])
                && !(houseMarkOf(words[i]) != HouseMark::None && isMarkValue(words[i + 1]))) {
         // A letter after a space, "38 А", unless it marks a part: "38 к 2".
         house.number += words[i];

@@ -73,13 +73,33 @@ constexpr WordMeaning<HouseMark> kMarkWords[] = {
     {u"подъезд", HouseMark::Entrance},  {u"эт", HouseMark::Floor},        {u"этаж", HouseMark::Floor},
 };
 
-// Most words of an address are no word of a table; their first letter tells so
-// before the table is looked through.
+// The letters the words of each table begin with: most words of an address
+// are no word of a table, and their first letter tells so before the table is
+// looked through.
+constexpr char16_t kKindInitials[] = u"пубштн";
+constexpr char16_t kMarkInitials[] = u"дксопэ";
+
+template <std::size_t Initials>
+constexpr bool isInitial(QChar c, const char16_t (&initials)[Initials])
+{
+    return std::find(initials, initials + Initials - 1, c.unicode()) != initials + Initials - 1;
+}
+
+template <typename Meaning, std::size_t N, std::size_t Initials>
+constexpr bool initialsCover(const WordMeaning<Meaning> (&table)[N], const char16_t (&initials)[Initials])
+{
+    return std::all_of(table, table + N, [&](const WordMeaning<Meaning>& entry) {
+        return isInitial(entry.word[0], initials);
+    });
+}
+static_assert(initialsCover(kKindWords, kKindInitials));
+static_assert(initialsCover(kMarkWords, kMarkInitials));
+
 template <typename Meaning, std::size_t N, std::size_t Initials>
 Meaning wordIn(const WordMeaning<Meaning> (&table)[N], const char16_t (&initials)[Initials], QStringView word,
                Meaning none)
 {
-    if (word.isEmpty() || std::find(initials, initials + Initials - 1, word[0].unicode()) == initials + Initials - 1)
+    if (word.isEmpty() || !isInitial(word[0], initials))
         return none;
     for (const WordMeaning<Meaning>& entry : table) {
         if (entry.word.size() == word.size() && entry.word[0] == word[0] && entry.word == word)
@@ -167,12 +187,17 @@ QString AddressWords::joined(int first, int end) const
 
 StreetKind streetKindOf(QStringView word)
 {
-    return wordIn(kKindWords, u"пубштн", word, StreetKind::None);
+    return wordIn(kKindWords, kKindInitials, word, StreetKind::None);
 }
 
 HouseMark houseMarkOf(QStringView word)
 {
-    return wordIn(kMarkWords, u"дксопэ", word, HouseMark::None);
+    return wordIn(kMarkWords, kMarkInitials, word, HouseMark::None);
+}
+
+bool isHouseLetter(QStringView word)
+{
+    return word.size() == 1 && isLetter(word[0]);
 }
 
 bool isMarkValue(QStringView word)

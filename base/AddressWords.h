@@ -68,6 +68,9 @@ enum class HouseMark {
 };
 HouseMark houseMarkOf(QStringView word);
 
+// Whether a word is a letter of a house number typed apart: "38 А".
+bool isHouseLetter(QStringView word);
+
 // Whether a word may be the number a mark stands before: it begins with a digit.
 bool isMarkValue(QStringView word);
 
