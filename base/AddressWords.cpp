@@ -8,7 +8,7 @@
 namespace {
 
 // The folded Cyrillic letter each ASCII character is read as: a look-alike
-// Latin letter its Cyrillic twin, anything else itself folded.
+// Latin letter, capital or small, its Cyrillic twin; anything else itself folded.
 constexpr std::array<char16_t, 128> kAsciiFolded = [] {
     std::array<char16_t, 128> table{};
     for (char16_t c = 0; c < 128; ++c)
@@ -16,12 +16,10 @@ constexpr std::array<char16_t, 128> kAsciiFolded = [] {
     const char16_t capitals[][2] = {{u'A', u'а'}, {u'B', u'в'}, {u'C', u'с'}, {u'E', u'е'},
                                     {u'H', u'н'}, {u'K', u'к'}, {u'M', u'м'}, {u'O', u'о'},
                                     {u'P', u'р'}, {u'T', u'т'}, {u'X', u'х'}, {u'Y', u'у'}};
-    const char16_t smalls[][2] = {{u'a', u'а'}, {u'c', u'с'}, {u'e', u'е'}, {u'o', u'о'},
-                                  {u'p', u'р'}, {u'x', u'х'}, {u'y', u'у'}, {u'k', u'к'}};
-    for (const auto& pair : capitals)
+    for (const auto& pair : capitals) {
         table[pair[0]] = pair[1];
-    for (const auto& pair : smalls)
-        table[pair[0]] = pair[1];
+        table[pair[0] + 32] = pair[1];
+    }
     return table;
 }();
 

@@ -14,8 +14,9 @@
 // (LetterCase.h: case folded, ё read as е), and a Latin letter typed for the
 // Cyrillic one it looks like read as that one ("38a" with a Latin a is 38а,
 // "Лeнина" with a Latin e is Ленина). The capitals A B C E H K M O P T X Y
-// look like А В С Е Н К М О Р Т Х У; of the small letters only a c e o p x y k
-// look like а с е о р х у к (a small m, t, h or b is no м, т, н or в).
+// look like А В С Е Н К М О Р Т Х У, and their small letters are read so too:
+// a text folded before it comes to the reader (the route window's completion
+// list folds what was typed) reads as it would unfolded.
 QString foldedAddress(const QString& text);
 
 // The words of a folded address: runs of letters and digits, a "/" or "-"

@@ -133,7 +133,8 @@ private slots:
         house("Latin letter in the name", "Лeнина 40", "Ленина", "40");
         house("Latin capitals in the name", "KУЙБЫШEBA 135", "Куйбышева", "135");
         streetOnly("Latin capital B is В", "Ленина 38B", "Ленина", "38в");
-        streetOnly("Latin small b is no letter of a number", "Ленина 38b", "Ленина");
+        house("Latin letters folded before", "kуйбышeba 135", "Куйбышева", "135");
+        streetOnly("a Latin letter with no Cyrillic twin", "Ленина 38d", "Ленина");
         // The number first.
         house("number first", "38 Ленина", "Ленина", "38");
         house("number first, comma, kind", "38, ул. Ленина", "Ленина", "38");
