@@ -145,6 +145,9 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("street") << "лен" << "ул. Ленина (улица)";
         QTest::newRow("house") << "Ленина 38" << "ул. Ленина, 38 (адрес)";
+        // The list folds what was typed before the reader reads it: Latin
+        // capitals that look Cyrillic read the same folded.
+        QTest::newRow("house, number first, Latin capitals") << "38 ЛEHИHA" << "ул. Ленина, 38 (адрес)";
         QTest::newRow("landmark") << "больн" << "Больница (достопримечательность, "
                                                 + finder().resolve(QStringLiteral("Больница")).arrival + ")";
         QTest::newRow("organisation") << "арх" << "Архив (организация, ул. Ленина, 38)";
