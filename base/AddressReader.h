@@ -45,7 +45,6 @@ struct AddressReading {
 // the phone directory's (the add dialog's form, "Куйбышева 135 кв 4", and
 // whatever a user typed), the enterprises' ("г. Тальвинск, ул. Ленина, 38
 // (площадь у памятника)"), a search by address and the route window's fields.
-// No other code takes an address apart.
 //
 // An address is read word by word (base/AddressWords.h); words are runs of
 // letters and digits (with a "/" or "-" inside them), everything else
