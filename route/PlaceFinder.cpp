@@ -6,8 +6,6 @@
 #include "base/LetterCase.h"
 #include "base/StreetCatalogue.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <numeric>
 
@@ -47,24 +45,6 @@ int editDistance(const QString& a, const QString& b)
         }
     }
     return row.back();
-}
-
-// The words of a typed address that may spell a street's name: its letters and
-// spaces, without the kind words and the house and flat that follow.
-QString nameWords(const QString& folded)
-{
-    static const QRegularExpression kindWord(
-        QStringLiteral("^(ул|улица|пер|переулок|пр|просп|проспект|пр-т|д|дом|кв)$"));
-    static const QRegularExpression separators(QStringLiteral("[^\\w-]+"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    QStringList words;
-    for (const QString& word : folded.split(separators, Qt::SkipEmptyParts)) {
-        if (hasDigit(word))
-            break;
-        if (!kindWord.match(word).hasMatch())
-            words.append(word);
-    }
-    return words.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -167,10 +147,11 @@ PlaceEnd PlaceFinder::notFound(const QString& typed) const
 
 const StreetRow* PlaceFinder::nearestStreet(const QString& typed) const
 {
-    const AddressReading reading = m_reader.read(typed);
-    if (reading.street)
-        return reading.street;
-    const QString words = nameWords(foldedForSearch(typed));
+    // The reader tells the words that stand where a street's name would.
+    const AddressParts parts = m_reader.parse(typed);
+    if (parts.street)
+        return parts.street;
+    const QString& words = parts.streetWords;
     if (words.isEmpty())
         return nullptr;
     // A misspelling of one letter in four at most, and never a different

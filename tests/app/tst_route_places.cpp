@@ -71,6 +71,7 @@ private slots:
         const QString none;
         QTest::newRow("address") << "ул. Ленина, 38" << "ул. Ленина, 38" << none;
         QTest::newRow("address, folded") << "  ЛЕНИНА 38  " << "ул. Ленина, 38" << none;
+        QTest::newRow("address, number first, flat") << "38, Ленина, кв. 5" << "ул. Ленина, 38" << none;
         QTest::newRow("organisation before a subscriber so named") << "Архив" << "ул. Ленина, 38" << none;
         QTest::newRow("organisation, folded") << "налоговая инспекция" << "" << none;
         QTest::newRow("landmark and organisation") << "Военкомат" << "" << none;
@@ -90,6 +91,12 @@ private slots:
                                        << "Адрес не найден: Ленина 999; ближайшая улица — ул. Ленина";
         QTest::newRow("misspelt street") << "Ленна 5" << none
                                          << "Адрес не найден: Ленна 5; ближайшая улица — ул. Ленина";
+        QTest::newRow("misspelt street, number first, flat")
+            << "д. 5, ул. Ленна, кв. 3" << none
+            << "Адрес не найден: д. 5, ул. Ленна, кв. 3; ближайшая улица — ул. Ленина";
+        QTest::newRow("misspelt street of three words")
+            << "50 лет Октбря 15" << none
+            << "Адрес не найден: 50 лет Октбря 15; ближайшая улица — пер. 50 лет Октября";
         QTest::newRow("nothing near") << "Абвгд" << none << "Адрес не найден: Абвгд";
         QTest::newRow("empty") << "   " << none << "Укажите адрес, место, организацию или абонента";
     }
@@ -138,6 +145,9 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("street") << "лен" << "ул. Ленина (улица)";
         QTest::newRow("house") << "Ленина 38" << "ул. Ленина, 38 (адрес)";
+        // The list folds what was typed before the reader reads it: Latin
+        // capitals that look Cyrillic read the same folded.
+        QTest::newRow("house, number first, Latin capitals") << "38 ЛEHИHA" << "ул. Ленина, 38 (адрес)";
         QTest::newRow("landmark") << "больн" << "Больница (достопримечательность, "
                                                 + finder().resolve(QStringLiteral("Больница")).arrival + ")";
         QTest::newRow("organisation") << "арх" << "Архив (организация, ул. Ленина, 38)";

@@ -36,5 +36,6 @@ foreach(target houses address_reader)
   target_link_libraries(fuzz_${target} PRIVATE talv_base)
 endforeach()
 target_sources(fuzz_address_reader PRIVATE
-  ${CMAKE_SOURCE_DIR}/base/AddressReader.cpp ${CMAKE_SOURCE_DIR}/base/StreetCatalogue.cpp)
+  ${CMAKE_SOURCE_DIR}/base/AddressReader.cpp ${CMAKE_SOURCE_DIR}/base/AddressWords.cpp
+  ${CMAKE_SOURCE_DIR}/base/StreetCatalogue.cpp)
 target_link_libraries(fuzz_address_reader PRIVATE talv_town_data)

@@ -20,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool consistent = reading.found == AddressFound::House   ? reading.street && reading.house
                                 : reading.found == AddressFound::Street ? reading.street && !reading.house
                                                                         : !reading.street && !reading.house;
-        if (!consistent)
+        // The street it found is the one its parts name, and a house has the
+        // number read.
+        const bool sameStreet = reading.street == reading.parts.street;
+        const bool sameNumber = !reading.house || reading.house->number == reading.parts.number;
+        if (!consistent || !sameStreet || !sameNumber)
             std::abort();
     });
 }
