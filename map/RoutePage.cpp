@@ -28,6 +28,66 @@ const PageLayout& sheetLayout()
     return PageLayout::portrait();
 }
 
+// A line of text where the page shows it.
+struct PlacedLine {
+    QRect rect;
+    QString text;
+};
+
+struct PlacedLines {
+    int pixels = kTextPixels;
+    std::vector<PlacedLine> lines;
+    // Whether every line found its place.
+    bool complete = true;
+};
+
+// The lines laid out, measured once each, down the columns of the area in type
+// of the given size; where one does not fit, the last line placed gives way
+// to "… ещё шагов: N" and the rest are left out.
+PlacedLines placeLines(const QStringList& lines, QFont font, int pixels, int columns, const QRect& area)
+{
+    PlacedLines placed;
+    placed.pixels = pixels;
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    const int columnWidth = (area.width() - (columns - 1) * kMargin) / columns;
+    int column = 0;
+    int top = area.top();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int height = metrics.boundingRect(QRect(0, 0, columnWidth, area.height()), Qt::TextWordWrap, lines[i])
+                               .height()
+            + 2;
+        if (top + height > area.bottom() + 1 && ++column < columns)
+            top = area.top();
+        if (column == columns) {
+            placed.complete = false;
+            if (!placed.lines.empty()) {
+                const qsizetype left = lines.size() - qsizetype(placed.lines.size()) + 1;
+                placed.lines.back().text = QStringLiteral("… ещё шагов: %1").arg(left);
+            }
+            return placed;
+        }
+        placed.lines.push_back({QRect(area.left() + column * (columnWidth + kMargin), top, columnWidth, height),
+                                lines[i]});
+        top += height;
+    }
+    return placed;
+}
+
+// The lines in the largest type, in one column if they fit there, then two;
+// where nothing fits, the smallest type in two columns, cut.
+PlacedLines placeLinesToFit(const QStringList& lines, const QFont& font, const QRect& area)
+{
+    for (int columns = 1; columns <= 2; ++columns) {
+        for (int pixels = kTextPixels; pixels >= kLeastTextPixels; --pixels) {
+            PlacedLines placed = placeLines(lines, font, pixels, columns, area);
+            if (placed.complete)
+                return placed;
+        }
+    }
+    return placeLines(lines, font, kLeastTextPixels, 2, area);
+}
+
 } // namespace
 
 QSize routePageMapSize()
@@ -81,59 +141,16 @@ void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const QImage& m
     // The summary and the steps, one a line, in the largest type that lets all
     // of them fit on the page, in two columns where one is not enough; what
     // still does not fit is cut, its last line saying so.
-    const QStringList lines = QStringList{sheet.summary} + sheet.steps;
+    QStringList lines{sheet.summary};
+    for (qsizetype i = 0; i < sheet.steps.size(); ++i)
+        lines.append(QStringLiteral("%1. %2").arg(i + 1).arg(sheet.steps[i]));
+    const QRect textArea(kMargin, y, textWidth, pageHeight - kMargin - y);
     font.setBold(false);
-    const int bottom = pageHeight - kMargin;
-    int columns = 1;
-    int pixels = kTextPixels;
-    const auto fits = [&](int columnCount, int size) {
-        font.setPixelSize(size);
-        const QFontMetrics metrics(font);
-        const int width = (textWidth - (columnCount - 1) * kMargin) / columnCount;
-        int column = 0;
-        int top = y;
-        for (const QString& line : lines) {
-            const int height = metrics.boundingRect(QRect(0, 0, width, pageHeight), Qt::TextWordWrap, line).height() + 2;
-            if (top + height > bottom) {
-                if (++column == columnCount)
-                    return false;
-                top = y;
-            }
-            top += height;
-        }
-        return true;
-    };
-    [&] {
-        for (columns = 1; columns <= 2; ++columns)
-            for (pixels = kTextPixels; pixels >= kLeastTextPixels; --pixels)
-                if (fits(columns, pixels))
-                    return;
-        columns = 2;
-        pixels = kLeastTextPixels;
-    }();
-    font.setPixelSize(pixels);
+    const PlacedLines placed = placeLinesToFit(lines, font, textArea);
+    font.setPixelSize(placed.pixels);
     painter.setFont(font);
-    const int columnWidth = (textWidth - (columns - 1) * kMargin) / columns;
-    const QFontMetrics metrics(font);
-    int column = 0;
-    int top = y;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString text = i == 0 ? lines[i] : QStringLiteral("%1. %2").arg(i).arg(lines[i]);
-        const int height = metrics.boundingRect(QRect(0, 0, columnWidth, pageHeight), Qt::TextWordWrap, text).height() + 2;
-        if (top + height > bottom) {
-            if (++column == columns)
-                break;
-            top = y;
-        }
-        const bool last = column == columns - 1 && top + height + metrics.height() > bottom && i + 1 < lines.size();
-        if (last)
-            text = QStringLiteral("… ещё шагов: %1").arg(lines.size() - i);
-        painter.drawText(QRect(kMargin + column * (columnWidth + kMargin), top, columnWidth, height),
-                         Qt::TextWordWrap, text);
-        top += height;
-        if (last)
-            break;
-    }
+    for (const PlacedLine& line : placed.lines)
+        painter.drawText(line.rect, Qt::TextWordWrap, line.text);
 }
 
 void printRouteSheet(QPrinter& printer, const RouteSheet& sheet, const QImage& mapPicture, const QRect& source)
