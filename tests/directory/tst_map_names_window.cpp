@@ -1,11 +1,15 @@
 // The names under the mouse in the running program: the map's tool tips in
 // both ways of showing the map, a double click on a street that shows it and
 // lists its people, a double click on no street, and a double click on a row
-// of the directory grid.
+// of the directory grid; and one address read alike by every part that reads
+// one.
 #include "tests/support/NavigatorTestMain.h"
 #include "NavigatorFixture.h"
 #include "tests/support/SmallTown.h"
 
+#include "base/AddressReader.h"
+#include "base/HouseAddress.h"
+#include "base/HouseTable.h"
 #include "directory/DirectoryModel.h"
 #include "directory/TForm2.h"
 #include "base/LandmarkTable.h"
@@ -16,11 +20,14 @@
 #include "base/StreetCatalogue.h"
 #include "map/StreetFinder.h"
 #include "map/WholeMapPoint.h"
+#include "route/TRouteForm.h"
 
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
 
@@ -254,6 +261,83 @@ private slots:
         // "Всю карту в окно" takes the mark away.
         view.ShowWholeMap();
         QCOMPARE(view.houseMark(), std::nullopt);
+    }
+
+    // --- One address, every reader ------------------------------------------
+
+    // An address in any form a person writes names the same house wherever
+    // the program reads it: as the end of a route, as a record shown on the
+    // map by "Поиск на карте" and by a double click on its row, and the tool
+    // tip over that house names the house the address names.
+    void everyCallerReadsTheSameHouse_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("street");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("the add dialog's form") << "Ленина 25 кв 3" << 2 << "25";
+        QTest::newRow("kind and д.") << "ул. Ленина, д. 25" << 2 << "25";
+        QTest::newRow("number first") << "25 Ленина" << 2 << "25";
+        QTest::newRow("kind after, an office") << "Ленина ул., 25, оф. 3" << 2 << "25";
+        // The "e" of this "Лeнина" is the Latin letter.
+        QTest::newRow("town, a Latin e") << "г. Тальвинск, Л" "e" "нина 25" << 2 << "25";
+        QTest::newRow("a street of two words") << "Буденовское шоссе 4" << 82 << "4";
+        QTest::newRow("a name that begins with a number") << "50 лет Октября, 3" << 15 << "3";
+    }
+    void everyCallerReadsTheSameHouse()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, street);
+        QFETCH(QString, number);
+        TownTables& town = m_app.windows.tables.town;
+        const House* house = town.houses().find(street, number);
+        QVERIFY(house);
+        const QString spelled = houseAddress(*house, town.catalogue());
+
+        QList<Row> rows = kTown;
+        rows.append({QStringLiteral("99999"), QStringLiteral("Проверкин П.П."), address, QString()});
+        writeDirectory(m_app.prdata(), rows);
+        m_view->OpenDirectory(m_app.folder());
+        const int row = int(column(1).indexOf(QStringLiteral("Проверкин П.П.")));
+        QVERIFY(row >= 0);
+        QCOMPARE(column(2).at(row), address);
+
+        // "Поиск на карте".
+        MapView& view = m_main->mapView();
+        view.ShowWholeMap();
+        m_view->grid().setCurrentIndex(m_view->model().index(row, 1));
+        m_main->findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->click();
+        QCOMPARE(view.houseMark(), std::optional<QPoint>(plotCentre(*house)));
+        QCOMPARE(m_main->streetFinder()->highlightedStreet(), street);
+
+        // A double click on the record's row.
+        view.ShowWholeMap();
+        QTableView& grid = m_view->grid();
+        const QModelIndex cell = m_view->model().index(row, 2);
+        grid.scrollTo(cell);
+        doubleClick(grid.viewport(), grid.visualRect(cell).center());
+        QCOMPARE(view.houseMark(), std::optional<QPoint>(plotCentre(*house)));
+
+        // The tool tip over the house names it, and reads back as it.
+        const QPoint at = showFullScale(plotCentre(*house));
+        QHelpEvent help(QEvent::ToolTip, at, m_control->mapToGlobal(at));
+        QApplication::sendEvent(m_control, &help);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), spelled);
+        QCOMPARE(town.addresses().read(QToolTip::text()).house, house);
+
+        // The route window, the address typed as where to.
+        m_main->SpeedButton12Click();
+        TRouteForm* route = m_main->routeForm();
+        QVERIFY(route);
+        route->fromField->setText(QStringLiteral("Больница"));
+        route->toField->setText(address);
+        route->buildRoute();
+        QVERIFY2(route->route() && route->route()->found,
+                 qPrintable(route->fromMessage->text() + route->toMessage->text()));
+        QCOMPARE(route->stepsList->item(route->stepsList->count() - 1)->text(),
+                 QStringLiteral("прибытие: ") + spelled);
+        route->clearRoute();
+        route->close();
     }
 
 private:
