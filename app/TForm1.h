@@ -159,7 +159,7 @@ public:
 
     // --- Routes (TForm1Route.cpp) --------------------------------------------
     // The tool bar's "Маршрут" (and Ctrl+R): the route window, over the map.
-    void SpeedButton12Click();
+    void RouteButtonClick();
     // Ctrl+click and Shift+click on the map: the point as the route's start
     // or end, in the route window (opened for it).
     void Image1RoutePoint(QPoint at, bool routeEnd);

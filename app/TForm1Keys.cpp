@@ -83,7 +83,7 @@ void TForm1::createKeys()
     // The route window: no standard sequence names it; R for "route", free
     // here since the navigator has nothing to reload.
     connect(windowKey(*this, "RouteKey", {QKeySequence(Qt::CTRL | Qt::Key_R)}), &QAction::triggered, this,
-            handler(this, &TForm1::SpeedButton12Click));
+            handler(this, &TForm1::RouteButtonClick));
     // "Выход" is the menu's own item, so that the menu shows its key.
     if (auto* exit = PopupMenu1->findChild<QAction*>(QStringLiteral("N8"))) {
         exit->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
@@ -114,7 +114,7 @@ void TForm1::createKeys()
     DBGrid1->setTabKeyNavigation(false);
     QWidget* previous = DBGrid1;
     for (const char* name : {"SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6",
-                             "SpeedButton8", "SpeedButton10", "SpeedButton11", "SpeedButton9", "SpeedButton7", "SpeedButton12"}) {
+                             "SpeedButton8", "SpeedButton10", "SpeedButton11", "SpeedButton9", "SpeedButton7", "RouteButton"}) {
         if (auto* button = findChild<QToolButton*>(QLatin1String(name))) {
             setTabOrder(previous, button);
             previous = button;

@@ -23,9 +23,9 @@
 void TForm1::createRouteButton()
 {
     // Right of the tool bar, where the main window has nothing else.
-    auto* route = FormLayout::pictureButton(this, QStringLiteral("SpeedButton12"), QRect(425, 2, 45, 47),
+    auto* route = FormLayout::pictureButton(this, QStringLiteral("RouteButton"), QRect(425, 2, 45, 47),
                                             QStringLiteral("routeplanning"), 32, QStringLiteral("Маршрут"));
-    connect(route, &QToolButton::clicked, this, handler(this, &TForm1::SpeedButton12Click));
+    connect(route, &QToolButton::clicked, this, handler(this, &TForm1::RouteButtonClick));
     connect(Image1, &MapControl::routePointClicked, this, handler(this, &TForm1::Image1RoutePoint));
 }
 
@@ -74,7 +74,7 @@ void TForm1::openRouteForm()
     m_routeForm->activateWindow();
 }
 
-void TForm1::SpeedButton12Click()
+void TForm1::RouteButtonClick()
 {
     openRouteForm();
 }

@@ -72,7 +72,7 @@ void FloorMainWindow::createMapArea()
     place(new MouseReportingControl(plan), QStringLiteral("Image2"), QRect(2, 15, 181, 136));
     // "Маршрут", right of the tool bar, made after the plan as the program makes it.
     if (QFile::exists(kRouteIcon))
-        pictureButton(this, QStringLiteral("SpeedButton12"), QRect(425, 2, 45, 47), QStringLiteral("routeplanning"), 32,
+        pictureButton(this, QStringLiteral("RouteButton"), QRect(425, 2, 45, 47), QStringLiteral("routeplanning"), 32,
                       QStringLiteral("Маршрут"));
 }
 

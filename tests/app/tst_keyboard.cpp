@@ -225,7 +225,7 @@ private slots:
         // "Найти" is off while the street field is empty, and passed over.
         QCOMPARE(visited, QStringList({"Edit1", "Image1", "DBGrid1", "SpeedButton2", "SpeedButton3",
                                        "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton8",
-                                       "SpeedButton11", "SpeedButton9", "SpeedButton7", "SpeedButton12",
+                                       "SpeedButton11", "SpeedButton9", "SpeedButton7", "RouteButton",
                                        "ListBox1"}));
     }
 

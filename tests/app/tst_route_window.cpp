@@ -46,7 +46,7 @@ private slots:
 
     void theKeyOpensTheWindow()
     {
-        auto* button = m_form->findChild<QToolButton*>(QStringLiteral("SpeedButton12"));
+        auto* button = m_form->findChild<QToolButton*>(QStringLiteral("RouteButton"));
         QVERIFY(button);
         QCOMPARE(button->toolTip(), QStringLiteral("Маршрут"));
         QCOMPARE(button->accessibleName(), QStringLiteral("Маршрут"));
@@ -213,7 +213,7 @@ private:
     TRouteForm& route()
     {
         if (!m_form->routeForm())
-            m_form->SpeedButton12Click();
+            m_form->RouteButtonClick();
         return *m_form->routeForm();
     }
     std::vector<std::uint8_t> mapPixels() const

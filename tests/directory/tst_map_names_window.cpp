@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(town.addresses().read(QToolTip::text()).house, house);
 
         // The route window, the address typed as where to.
-        m_main->SpeedButton12Click();
+        m_main->RouteButtonClick();
         TRouteForm* route = m_main->routeForm();
         QVERIFY(route);
         route->fromField->setText(QStringLiteral("Больница"));
