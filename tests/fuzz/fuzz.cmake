@@ -26,10 +26,10 @@ endforeach()
 foreach(target postal_outline enterprise_outline)
   target_link_libraries(fuzz_${target} PRIVATE talv_reference)
 endforeach()
-# The houses table and the address reader live in the base layer, which the
-# tools share and which stays plain: their sources, and the table reader's,
-# are compiled into their targets, instrumented. The reader looks the streets
-# up in the catalogue embedded with the town's data.
+# The houses table, the address reader and the landmark table live in the base
+# layer, which the tools share and which stays plain: their sources, and the
+# table reader's, are compiled into their targets, instrumented. The reader
+# looks the streets up in the catalogue embedded with the town's data.
 foreach(target houses address_reader)
   target_sources(fuzz_${target} PRIVATE
     ${CMAKE_SOURCE_DIR}/base/HouseTable.cpp ${CMAKE_SOURCE_DIR}/base/TsvTable.cpp)
@@ -39,3 +39,5 @@ target_sources(fuzz_address_reader PRIVATE
   ${CMAKE_SOURCE_DIR}/base/AddressReader.cpp ${CMAKE_SOURCE_DIR}/base/AddressWords.cpp
   ${CMAKE_SOURCE_DIR}/base/StreetCatalogue.cpp)
 target_link_libraries(fuzz_address_reader PRIVATE talv_town_data)
+target_sources(fuzz_landmarks PRIVATE
+  ${CMAKE_SOURCE_DIR}/base/LandmarkTable.cpp ${CMAKE_SOURCE_DIR}/base/TsvTable.cpp)
