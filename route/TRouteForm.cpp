@@ -125,7 +125,10 @@ void TRouteForm::createControls()
     }
     m_completionPause.setSingleShot(true);
     m_completionPause.setInterval(kCompletionPauseMs);
-    connect(&m_completionPause, &QTimer::timeout, this, handler([this] { offerCompletions(m_completing); }));
+    connect(&m_completionPause, &QTimer::timeout, this, handler([this] {
+                offerCompletions(m_completing);
+                buildWhenNamed();
+            }));
     connect(buildButton, &QPushButton::clicked, this, handler(this, &TRouteForm::buildRoute));
     connect(clearButton, &QPushButton::clicked, this, handler(this, &TRouteForm::clearRoute));
     connect(printButton, &QPushButton::clicked, this, handler(this, &TRouteForm::printRoute));
@@ -163,6 +166,8 @@ void TRouteForm::fieldEdited(Field field)
     if (m_chosen[field] && m_chosen[field]->text != text)
         m_chosen[field].reset();
     showMessage(field, {});
+    // The route shown answered the text before the edit.
+    forgetRoute();
     m_completing = field;
     m_completionPause.start();
 }
@@ -192,6 +197,7 @@ void TRouteForm::completionChosen(Field field, int row)
     edit(field)->setText(place.title);
     m_chosen[field] = Chosen{place.title, place, std::nullopt};
     showMessage(field, {});
+    placesChanged();
 }
 
 void TRouteForm::pickPoint(Field field, QPoint mapPoint)
@@ -208,18 +214,15 @@ void TRouteForm::pickPoint(Field field, QPoint mapPoint)
     edit(field)->setText(text);
     m_chosen[field] = Chosen{text, std::nullopt, end};
     showMessage(field, {});
+    placesChanged();
 }
 
-PlaceEnd TRouteForm::fieldEnd(Field field, const PlaceFinder& places)
+PlaceEnd TRouteForm::fieldEnd(Field field, const PlaceFinder& places) const
 {
-    PlaceEnd end;
     const std::optional<Chosen>& chosen = m_chosen[field];
     if (chosen && chosen->text == edit(field)->text())
-        end = chosen->end ? *chosen->end : places.resolve(*chosen->place);
-    else
-        end = places.resolve(edit(field)->text());
-    showMessage(field, end.found ? QString() : end.message);
-    return end;
+        return chosen->end ? *chosen->end : places.resolve(*chosen->place);
+    return places.resolve(edit(field)->text());
 }
 
 void TRouteForm::showMessage(Field field, const QString& message)
@@ -234,11 +237,35 @@ void TRouteForm::buildRoute()
     const PlaceFinder& places = m_tables.places();
     const PlaceEnd from = fieldEnd(From, places);
     const PlaceEnd to = fieldEnd(To, places);
+    showMessage(From, from.found ? QString() : from.message);
+    showMessage(To, to.found ? QString() : to.message);
     if (!from.found || !to.found) {
-        // The field that names nothing takes the focus, its message beneath it.
+        // No route answers the fields now; the field that names nothing takes
+        // the focus, its message beneath it.
+        forgetRoute();
         edit(from.found ? To : From)->setFocus();
         return;
     }
+    showRouteBetween(from, to);
+}
+
+void TRouteForm::buildWhenNamed()
+{
+    const PlaceFinder& places = m_tables.places();
+    const PlaceEnd from = fieldEnd(From, places);
+    const PlaceEnd to = fieldEnd(To, places);
+    if (from.found && to.found)
+        showRouteBetween(from, to);
+}
+
+void TRouteForm::placesChanged()
+{
+    forgetRoute();
+    buildWhenNamed();
+}
+
+void TRouteForm::showRouteBetween(const PlaceEnd& from, const PlaceEnd& to)
+{
     const PlannedRoute route = planRoute(m_tables.graph(), m_tables.town().catalogue(), from, to);
     m_routeFrom = fromField->text().trimmed();
     m_routeTo = toField->text().trimmed();
@@ -265,6 +292,11 @@ void TRouteForm::showRoute(const PlannedRoute& route)
 
 void TRouteForm::clearRoute()
 {
+    forgetRoute();
+}
+
+void TRouteForm::forgetRoute()
+{
     m_route.reset();
     stepsList->clear();
     summaryLabel->clear();
@@ -288,6 +320,7 @@ void TRouteForm::swapPlaces()
     const QString fromText = fromMessage->text();
     showMessage(From, toMessage->text());
     showMessage(To, fromText);
+    placesChanged();
 }
 
 QString TRouteForm::stepsText() const

@@ -41,7 +41,8 @@ public:
     const std::optional<PlannedRoute>& route() const { return m_route; }
 
     // "Построить" (and Enter): the route between the two places, over the
-    // map and in the list; a field that names nothing says so beneath it.
+    // map and in the list; a field that names nothing says so beneath it,
+    // and no route is shown.
     void buildRoute();
     // "Очистить": the route gone from the map and the list.
     void clearRoute();
@@ -53,8 +54,9 @@ public:
     void copySteps() const;
     // The text as it is copied.
     QString stepsText() const;
-    // A field's text typed: once typing pauses, the completion list offers
-    // the places it names.
+    // A field's text typed: the route shown goes at once; once typing
+    // pauses, the completion list offers the places it names, and the route
+    // is built where both fields name one place each.
     void fieldEdited(Field field);
     // The completion list of a field made now, from what it holds.
     void offerCompletions(Field field);
@@ -100,10 +102,20 @@ private:
     QLabel* messageLabel(Field field) const { return field == From ? fromMessage : toMessage; }
     void createControls();
     void completionChosen(Field field, int row);
-    // The place a field names, its message shown beneath it where none.
-    PlaceEnd fieldEnd(Field field, const PlaceFinder& places);
+    // The place a field names, or why none.
+    PlaceEnd fieldEnd(Field field, const PlaceFinder& places) const;
     void showMessage(Field field, const QString& message);
+    // A field changed other than by typing (chosen, swapped, picked): the
+    // route shown no longer answers it; a new one is built where both fields
+    // name places.
+    void placesChanged();
+    // The route between the fields' places, where both name one; nothing
+    // said where one does not, as it may be half typed.
+    void buildWhenNamed();
+    void showRouteBetween(const PlaceEnd& from, const PlaceEnd& to);
     void showRoute(const PlannedRoute& route);
+    // The route gone from the map, the summary, the list, "Печать" and Ctrl+C.
+    void forgetRoute();
 
     RouteTables& m_tables;
     std::array<QCompleter*, 2> m_completers{};

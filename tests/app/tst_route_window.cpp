@@ -31,6 +31,14 @@ double lineMetres(const std::vector<QPointF>& line)
 
 } // namespace
 
+// A failure in the check of no route ends the test there.
+#define QVERIFY_NO_ROUTE                  \
+    do {                                  \
+        verifyNoRoute();                  \
+        if (QTest::currentTestFailed())   \
+            return;                       \
+    } while (false)
+
 // The route window of the running program: opened from the tool bar, its key
 // and the map; a route built between places of every kind, shown over the map
 // and listed; a field that names nothing says so and changes nothing else.
@@ -98,22 +106,84 @@ private slots:
                                    .arg(window.stepsList->item(window.stepsList->count() - 1)->text()));
     }
 
-    // A field that names nothing says so beneath it; the route shown stays.
-    void anUnknownPlaceChangesNothing()
+    // A field that names nothing says so beneath it, and the route that
+    // answered the fields before is gone.
+    void aFailedBuildLeavesNoOldRoute()
     {
         TRouteForm& window = route();
-        const std::vector<QPointF> shown = m_form->mapView().routeLine();
-        const QString steps = window.stepsText();
+        QVERIFY(showRouteBetween(QStringLiteral("Больница"), QStringLiteral("Военкомат")));
         window.toField->setText(QStringLiteral("Ленна 5"));
         window.buildRoute();
         QVERIFY(window.toMessage->isVisible());
         QCOMPARE(window.toMessage->text(), QStringLiteral("Адрес не найден: Ленна 5; ближайшая улица — ул. Ленина"));
         QVERIFY(!window.fromMessage->isVisible());
-        QCOMPARE(m_form->mapView().routeLine(), shown);
-        QCOMPARE(window.stepsText(), steps);
+        QVERIFY_NO_ROUTE;
         // Typing into the field takes its message away.
         QTest::keyClick(window.toField, Qt::Key_A);
         QVERIFY(!window.toMessage->isVisible());
+    }
+
+    // A field typed in: the route shown goes with the first key; once the
+    // typing pauses, a field that names a place again brings its route.
+    void aTypedFieldAnswersAtOnce_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("arrival");
+        QTest::newRow("nothing known") << "Военкоматы и архивы" << QString();
+        QTest::newRow("another place") << "Архив" << "прибытие: ул. Ленина, 38";
+    }
+    void aTypedFieldAnswersAtOnce()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, arrival);
+        TRouteForm& window = route();
+        QVERIFY(showRouteBetween(QStringLiteral("Больница"), QStringLiteral("Военкомат")));
+        window.toField->setFocus();
+        window.toField->selectAll();
+        // As typed: the field's own insert reports an edit.
+        window.toField->insert(typed);
+        QVERIFY_NO_ROUTE;
+        if (arrival.isEmpty()) {
+            QTest::qWait(600);
+            QVERIFY_NO_ROUTE;
+            return;
+        }
+        QTRY_VERIFY(window.route());
+        QCOMPARE(window.stepsList->item(window.stepsList->count() - 1)->text(), arrival);
+        QCOMPARE(m_form->mapView().routeLine(), window.route()->line);
+    }
+
+    // "⇅" turns the route round at once; where a field names nothing, no route
+    // stays.
+    void swappedFieldsAnswerAtOnce()
+    {
+        TRouteForm& window = route();
+        QVERIFY(showRouteBetween(QStringLiteral("Архив"), QStringLiteral("Больница")));
+        const std::vector<QPointF> there = window.route()->line;
+        window.swapButton->click();
+        QVERIFY(window.route());
+        QCOMPARE(window.stepsList->item(window.stepsList->count() - 1)->text(),
+                 QStringLiteral("прибытие: ул. Ленина, 38"));
+        QCOMPARE(window.route()->line.front(), there.back());
+        QCOMPARE(window.route()->line.back(), there.front());
+        QCOMPARE(m_form->mapView().routeLine(), window.route()->line);
+
+        window.toField->setText(QStringLiteral("Ленна 5"));
+        window.swapButton->click();
+        QVERIFY_NO_ROUTE;
+    }
+
+    // A point picked on the map changes the route at once.
+    void aPickedPointAnswersAtOnce()
+    {
+        TRouteForm& window = route();
+        QVERIFY(showRouteBetween(QStringLiteral("Архив"), QStringLiteral("Больница")));
+        const QPointF archive = window.route()->line.front();
+        QVERIFY(showRouteBetween(QStringLiteral("Больница"), QStringLiteral("Военкомат")));
+        window.pickPoint(TRouteForm::To, archive.toPoint());
+        QVERIFY(window.route());
+        QVERIFY(QLineF(window.route()->line.back(), archive).length() < 120);
+        QCOMPARE(m_form->mapView().routeLine(), window.route()->line);
     }
 
     void oneHouseToItselfIsNoWayAtAll()
@@ -172,9 +242,11 @@ private slots:
         QTest::mouseClick(&m_form->mapControl(), Qt::LeftButton, Qt::ShiftModifier, QPoint(500, 300));
         QVERIFY2(window.fromField->text().startsWith(QStringLiteral("Точка на карте")), qPrintable(window.fromField->text()));
         QVERIFY(window.toField->text().startsWith(QStringLiteral("Точка на карте")));
-        QCOMPARE(view.viewOrigin(), before);
-        window.buildRoute();
+        // The route comes at once, drawn where the map is: the view does
+        // not move under the person's clicks.
         QVERIFY(window.route() && window.route()->found);
+        QCOMPARE(view.viewOrigin(), before);
+        QCOMPARE(view.routeLine(), window.route()->line);
         // The route runs from the street nearest the first point to the one
         // nearest the second, each within a street's reach of its point.
         const std::vector<QPointF>& line = window.route()->line;
@@ -210,6 +282,30 @@ private slots:
     }
 
 private:
+    // The route between two places as "Построить" builds it.
+    bool showRouteBetween(const QString& from, const QString& to)
+    {
+        TRouteForm& window = route();
+        window.fromField->setText(from);
+        window.toField->setText(to);
+        window.buildRoute();
+        return window.route() && !window.stepsText().isEmpty() && !m_form->mapView().routeLine().empty();
+    }
+    // No route anywhere: not on the map, in the summary, the list, "Печать"
+    // or Ctrl+C.
+    void verifyNoRoute()
+    {
+        TRouteForm& window = route();
+        QVERIFY(!window.route());
+        QVERIFY(window.stepsText().isEmpty());
+        QVERIFY(m_form->mapView().routeLine().empty());
+        QCOMPARE(window.stepsList->count(), 0);
+        QVERIFY(window.summaryLabel->text().isEmpty());
+        QVERIFY(!window.printButton->isEnabled());
+        QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
+        QTest::keyClick(window.stepsList, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("прежнее"));
+    }
     TRouteForm& route()
     {
         if (!m_form->routeForm())
