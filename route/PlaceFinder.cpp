@@ -16,12 +16,22 @@ constexpr int kMostLookedAt = 50;
 
 PlaceEnd houseEnd(const House& house, const StreetCatalogue& streets)
 {
-    return {true, {}, house.front, house.street, houseAddress(house, streets)};
+    PlaceEnd end;
+    end.found = true;
+    end.point = house.front;
+    end.street = house.street;
+    end.arrival = houseAddress(house, streets);
+    return end;
 }
 
 PlaceEnd streetEnd(const StreetRow& street)
 {
-    return {true, {}, street.anchor, street.street, streetInAddress(street)};
+    PlaceEnd end;
+    end.found = true;
+    end.point = street.anchor;
+    end.street = street.street;
+    end.arrival = streetInAddress(street);
+    return end;
 }
 
 bool hasDigit(const QString& text)
@@ -79,7 +89,7 @@ PlaceEnd PlaceFinder::resolve(const QString& typed) const
 {
     const QString text = typed.trimmed();
     if (text.isEmpty())
-        return {false, QStringLiteral("Укажите адрес, место, организацию или абонента"), {}, 0, {}};
+        return {false, QStringLiteral("Укажите адрес, место, организацию или абонента")};
     const AddressReading reading = m_reader.read(text);
     if (reading.found == AddressFound::House)
         return houseEnd(*reading.house, m_streets);
@@ -134,7 +144,10 @@ PlaceEnd PlaceFinder::resolve(const PlaceMatch& place) const
 
 PlaceEnd PlaceFinder::several(const QString& typed) const
 {
-    return {false, QStringLiteral("«%1» называет несколько мест: выберите одно из списка").arg(typed), {}, 0, {}};
+    PlaceEnd end;
+    end.message = QStringLiteral("«%1» называет несколько мест: выберите одно из списка").arg(typed);
+    end.several = true;
+    return end;
 }
 
 PlaceEnd PlaceFinder::notFound(const QString& typed) const
@@ -142,7 +155,7 @@ PlaceEnd PlaceFinder::notFound(const QString& typed) const
     QString message = QStringLiteral("Адрес не найден: %1").arg(typed);
     if (const StreetRow* street = nearestStreet(typed))
         message += QStringLiteral("; ближайшая улица — %1").arg(streetInAddress(*street));
-    return {false, message, {}, 0, {}};
+    return {false, message};
 }
 
 const StreetRow* PlaceFinder::nearestStreet(const QString& typed) const

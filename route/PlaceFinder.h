@@ -16,6 +16,9 @@ struct PlaceEnd {
     bool found = false;
     // Why nothing was found, as the field shows it: "Адрес не найден: …".
     QString message;
+    // Nothing was found because the text names several places: the
+    // completion list tells them apart.
+    bool several = false;
     // The map point the route leaves from or arrives at: a house's front, a
     // street's anchor, a point picked on the map.
     QPoint point;

@@ -7,6 +7,7 @@
 #include "base/TownTables.h"
 #include "route/RouteTables.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -119,6 +120,9 @@ void TRouteForm::createControls()
         m_completers[field]->setCompletionRole(kFieldTextRole);
         m_completers[field]->setMaxVisibleItems(kMostOffered);
         edit(field)->setCompleter(m_completers[field]);
+        // Watched before the completer watches it: Enter takes only a row the
+        // person moved to.
+        m_completers[field]->popup()->installEventFilter(this);
         connect(edit(field), &QLineEdit::textEdited, this, handler([this, field] { fieldEdited(field); }));
         connect(m_completers[field], qOverload<const QModelIndex&>(&QCompleter::activated), this,
                 handler([this, field](const QModelIndex& index) { completionChosen(field, index.row()); }));
@@ -150,6 +154,10 @@ void TRouteForm::createControls()
 
 bool TRouteForm::eventFilter(QObject* watched, QEvent* event)
 {
+    for (const Field field : {From, To}) {
+        if (watched == m_completers[field]->popup() && event->type() == QEvent::KeyPress)
+            return completionKey(field, *static_cast<QKeyEvent*>(event));
+    }
     if (watched == stepsList && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
         && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         if (event->type() == QEvent::KeyPress)
@@ -160,12 +168,56 @@ bool TRouteForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+bool TRouteForm::completionKey(Field field, const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        m_rowMoved[field] = true;
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_rowMoved[field])
+            return false;
+        runHandler([this] { answerOpenList(); });
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TRouteForm::answerOpenList()
+{
+    const PlaceFinder& places = m_tables.places();
+    for (const Field field : {From, To}) {
+        QAbstractItemView* list = m_completers[field]->popup();
+        if (!list->isVisible())
+            continue;
+        const PlaceEnd end = fieldEnd(field, places);
+        if (end.several) {
+            showMessage(field, end.message);
+            list->setCurrentIndex({});
+        } else {
+            list->hide();
+        }
+        return true;
+    }
+    return false;
+}
+
 void TRouteForm::fieldEdited(Field field)
 {
     const QString text = edit(field)->text();
     if (m_chosen[field] && m_chosen[field]->text != text)
         m_chosen[field].reset();
     showMessage(field, {});
+    // The list offered the text before the edit; the field would show it again
+    // at once, until the pause brings the new one.
+    m_offered[field].clear();
+    m_completions[field]->clear();
+    m_rowMoved[field] = false;
     // The route shown answered the text before the edit.
     forgetRoute();
     m_completing = field;
@@ -185,8 +237,13 @@ void TRouteForm::offerCompletions(Field field)
         item->setData(place.title, kFieldTextRole);
         model.appendRow(item);
     }
-    if (!m_offered[field].empty())
-        m_completers[field]->complete();
+    m_rowMoved[field] = false;
+    if (m_offered[field].empty())
+        return;
+    m_completers[field]->complete();
+    // The completer makes current the first row that begins with the text;
+    // none is, until the person moves to one.
+    m_completers[field]->popup()->setCurrentIndex({});
 }
 
 void TRouteForm::completionChosen(Field field, int row)
@@ -203,7 +260,10 @@ void TRouteForm::completionChosen(Field field, int row)
 void TRouteForm::pickPoint(Field field, QPoint mapPoint)
 {
     TownTables& town = m_tables.town();
-    PlaceEnd end{true, {}, mapPoint, 0, QStringLiteral("точка на карте")};
+    PlaceEnd end;
+    end.found = true;
+    end.point = mapPoint;
+    end.arrival = QStringLiteral("точка на карте");
     QString text = QStringLiteral("Точка на карте");
     if (const House* house = town.houses().houseAt(mapPoint)) {
         end.arrival = houseAddress(*house, town.catalogue());
@@ -234,6 +294,9 @@ void TRouteForm::showMessage(Field field, const QString& message)
 
 void TRouteForm::buildRoute()
 {
+    // With a completion list open, the first press only answers the list.
+    if (answerOpenList())
+        return;
     const PlaceFinder& places = m_tables.places();
     const PlaceEnd from = fieldEnd(From, places);
     const PlaceEnd to = fieldEnd(To, places);
@@ -243,7 +306,11 @@ void TRouteForm::buildRoute()
         // No route answers the fields now; the field that names nothing takes
         // the focus, its message beneath it.
         forgetRoute();
-        edit(from.found ? To : From)->setFocus();
+        const Field unnamed = from.found ? To : From;
+        edit(unnamed)->setFocus();
+        // Several places go by the text: the list offers them to choose from.
+        if ((unnamed == From ? from : to).several)
+            offerCompletions(unnamed);
         return;
     }
     showRouteBetween(from, to);

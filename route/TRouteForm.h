@@ -11,6 +11,7 @@
 #include <optional>
 
 class QCompleter;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -102,6 +103,13 @@ private:
     QLabel* messageLabel(Field field) const { return field == From ? fromMessage : toMessage; }
     void createControls();
     void completionChosen(Field field, int row);
+    // A key pressed in a field's completion list: Enter takes the row the
+    // person moved to, and only that one. True where the key is used up.
+    bool completionKey(Field field, const QKeyEvent& key);
+    // Enter or "Построить" while a completion list is open: the list closes,
+    // or, where the field names several places, stays open to choose from and
+    // the field says so. False where no list is open.
+    bool answerOpenList();
     // The place a field names, or why none.
     PlaceEnd fieldEnd(Field field, const PlaceFinder& places) const;
     void showMessage(Field field, const QString& message);
@@ -121,6 +129,8 @@ private:
     std::array<QCompleter*, 2> m_completers{};
     std::array<QStandardItemModel*, 2> m_completions{};
     std::array<std::vector<PlaceMatch>, 2> m_offered;
+    // The person moved to a row of the field's list since it was offered.
+    std::array<bool, 2> m_rowMoved{};
     // The list waits for a pause in the typing: a large phone directory is
     // looked through once for what was typed, not once a key.
     QTimer m_completionPause;

@@ -225,9 +225,71 @@ private slots:
         QTRY_VERIFY(completer->popup()->isVisible());
         const QString first = completer->popup()->model()->index(0, 0).data().toString();
         QVERIFY2(first.startsWith(QStringLiteral("Больница (достопримечательность, ")), qPrintable(first));
-        completer->popup()->setCurrentIndex(completer->popup()->model()->index(0, 0));
+        QTest::keyClick(completer->popup(), Qt::Key_Down);
         QTest::keyClick(completer->popup(), Qt::Key_Return);
         QCOMPARE(window.fromField->text(), QStringLiteral("Больница"));
+    }
+
+    // "Абрамов" names many subscribers: Enter and "Построить" take none the
+    // person did not move to and build nothing; the field says so and the
+    // list stays open to choose from.
+    void enterTakesOnlyARowMovedTo()
+    {
+        TRouteForm& window = route();
+        QVERIFY(showRouteBetween(QStringLiteral("Больница"), QStringLiteral("Военкомат")));
+        window.toField->setFocus();
+        window.toField->selectAll();
+        window.toField->insert(QStringLiteral("Абрамов"));
+        QAbstractItemView* list = window.toField->completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY2(list->model()->rowCount() > 1, qPrintable(QString::number(list->model()->rowCount()) + list->model()->index(0, 0).data().toString()));
+        QVERIFY(!list->currentIndex().isValid());
+        const QString several = QStringLiteral("«Абрамов» называет несколько мест: выберите одно из списка");
+        for (const bool button : {false, true}) {
+            if (button)
+                window.buildButton->click();
+            else
+                QTest::keyClick(list, Qt::Key_Return);
+            QCOMPARE(window.toField->text(), QStringLiteral("Абрамов"));
+            QCOMPARE(window.toMessage->text(), several);
+            QVERIFY(window.toMessage->isVisible());
+            QVERIFY(list->isVisible());
+            QVERIFY(!list->currentIndex().isValid());
+            QVERIFY_NO_ROUTE;
+        }
+        // The list closed, Enter in the field says so and opens it again.
+        list->hide();
+        QTest::keyClick(window.toField, Qt::Key_Return);
+        QCOMPARE(window.toField->text(), QStringLiteral("Абрамов"));
+        QCOMPARE(window.toMessage->text(), several);
+        QVERIFY(list->isVisible());
+        QVERIFY_NO_ROUTE;
+        // Moved to the second row, Enter takes it and its route follows.
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        const QString second = list->model()->index(1, 0).data().toString();
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QVERIFY2(second.startsWith(window.toField->text() + QStringLiteral(" (абонент, ")),
+                 qPrintable(window.toField->text() + QStringLiteral(" / ") + second));
+        QVERIFY(!window.toMessage->isVisible());
+        QVERIFY(window.route());
+    }
+
+    // A text that names one place: the first Enter only closes the list.
+    void enterFirstClosesTheList()
+    {
+        TRouteForm& window = route();
+        window.toField->setFocus();
+        window.toField->selectAll();
+        window.toField->insert(QStringLiteral("Военкомат"));
+        QAbstractItemView* list = window.toField->completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY2(list->model()->rowCount() > 1, qPrintable(QString::number(list->model()->rowCount()) + list->model()->index(0, 0).data().toString()));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(window.toField->text(), QStringLiteral("Военкомат"));
+        QVERIFY(!window.toMessage->isVisible());
     }
 
     // Ctrl+click and Shift+click on the full-scale map: the start and the end.
@@ -286,10 +348,16 @@ private:
     bool showRouteBetween(const QString& from, const QString& to)
     {
         TRouteForm& window = route();
+        closeLists();
         window.fromField->setText(from);
         window.toField->setText(to);
         window.buildRoute();
         return window.route() && !window.stepsText().isEmpty() && !m_form->mapView().routeLine().empty();
+    }
+    void closeLists()
+    {
+        for (QLineEdit* field : {route().fromField, route().toField})
+            field->completer()->popup()->hide();
     }
     // No route anywhere: not on the map, in the summary, the list, "Печать"
     // or Ctrl+C.
