@@ -53,6 +53,9 @@ private slots:
             {QStringLiteral("40001"), QStringLiteral("Строев Д.Д."), QStringLiteral("пер. Почтовый"), {}},
             // A subscriber listed under an organisation's name, elsewhere.
             {QStringLiteral("21462"), QStringLiteral("Архив"), QStringLiteral("Буденовское шоссе 2"), {}},
+            // Names that hold the like() wildcards.
+            {QStringLiteral("40002"), QStringLiteral("Скидки 100% ООО"), QStringLiteral("ул. Ленина, 38"), {}},
+            {QStringLiteral("40003"), QStringLiteral("Бюро_переводов"), QStringLiteral("ул. Ленина, 38"), {}},
         });
         m_store = std::make_unique<TableStore>(directory);
         m_persons = std::make_unique<PersonPlaces>([this]() -> TableStore& { return *m_store; });
@@ -162,6 +165,34 @@ private slots:
         for (const PlaceMatch& place : finder().completions(typed, 20))
             lines.append(placeMatchLine(place));
         QVERIFY2(lines.contains(line), qPrintable(lines.join(QStringLiteral(" | "))));
+    }
+
+    // Every character typed is matched as itself: "%" and "_" are no
+    // wildcards of the directory's lookup.
+    void typedCharactersMatchThemselves_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("persons");
+        QTest::newRow("underscore") << "_бр" << QStringList();
+        QTest::newRow("percent") << "%" << QStringList();
+        QTest::newRow("percent inside") << "абр%" << QStringList();
+        QTest::newRow("phone, underscore") << "4216_" << QStringList();
+        QTest::newRow("backslash") << "\\" << QStringList();
+        QTest::newRow("percent in a name") << "скидки 100%" << QStringList{"Скидки 100% ООО, 40002"};
+        QTest::newRow("percent for another character") << "скидки 10%" << QStringList();
+        QTest::newRow("underscore in a name") << "бюро_" << QStringList{"Бюро_переводов, 40003"};
+        QTest::newRow("underscore for another character") << "бюр_" << QStringList();
+    }
+    void typedCharactersMatchThemselves()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, persons);
+        QStringList found;
+        for (const PlaceMatch& place : finder().completions(typed, 20)) {
+            if (place.kind == PlaceKind::Person)
+                found.append(place.title);
+        }
+        QCOMPARE(found, persons);
     }
 
     void completionsStopAtTheLimit()
