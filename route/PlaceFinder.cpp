@@ -5,6 +5,7 @@
 #include "base/HouseTable.h"
 #include "base/LetterCase.h"
 #include "base/StreetCatalogue.h"
+#include "route/NearestHouses.h"
 
 #include <algorithm>
 #include <numeric>
@@ -152,6 +153,17 @@ PlaceEnd PlaceFinder::several(const QString& typed) const
 
 PlaceEnd PlaceFinder::notFound(const QString& typed) const
 {
+    // A street the town has with a number it lacks: the houses nearest by
+    // number, which the completion list offers as well.
+    const AddressParts parts = m_reader.parse(typed);
+    if (parts.street && !parts.number.isEmpty()) {
+        QStringList numbers;
+        for (const House* house : nearestHouses(m_reader.houses(), parts.street->street, parts.number, kNearestHouses))
+            numbers.append(house->number);
+        if (!numbers.isEmpty())
+            return {false, QStringLiteral("Дома %1 на %2 нет; ближайшие: %3")
+                               .arg(parts.number, streetInAddress(*parts.street), numbers.join(QStringLiteral(", ")))};
+    }
     QString message = QStringLiteral("Адрес не найден: %1").arg(typed);
     if (const StreetRow* street = nearestStreet(typed))
         message += QStringLiteral("; ближайшая улица — %1").arg(streetInAddress(*street));

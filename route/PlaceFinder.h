@@ -8,6 +8,9 @@
 #include <vector>
 
 class AddressReader;
+
+// How many houses a number a street lacks is offered instead of.
+constexpr int kNearestHouses = 4;
 class StreetCatalogue;
 struct StreetRow;
 
@@ -43,7 +46,8 @@ public:
     // The place a typed text names: a house the address reader reads in it; a
     // place whose name it is in full (a landmark, an organisation, a
     // subscriber, a phone number); the one place it begins; a street named
-    // without a number. Otherwise not found, with the reason.
+    // without a number. Otherwise not found, with the reason: for a number the
+    // street lacks, the street's houses nearest to it.
     PlaceEnd resolve(const QString& typed) const;
     // A place chosen from the completion list.
     PlaceEnd resolve(const PlaceMatch& place) const;

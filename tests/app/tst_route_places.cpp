@@ -90,8 +90,14 @@ private slots:
                                          << "«Абрамов» называет несколько мест: выберите одно из списка";
         QTest::newRow("person at an unknown street") << "Ёлкин А.А." << none
                                                      << "Адрес не найден: ул. Неизвестная 5 (Ёлкин А.А., 40000)";
-        QTest::newRow("no such house") << "Ленина 999" << none
-                                       << "Адрес не найден: Ленина 999; ближайшая улица — ул. Ленина";
+        // A number the street lacks: its nearest houses, on the number's side
+        // of the street first.
+        QTest::newRow("no such house, beyond the last")
+            << "Ленина 999" << none << "Дома 999 на ул. Ленина нет; ближайшие: 101, 103, 105, 107";
+        QTest::newRow("no such house, its halves stand")
+            << "ул. Ленина, 34" << none << "Дома 34 на ул. Ленина нет; ближайшие: 32, 34/1, 34/2, 36";
+        QTest::newRow("no such house, a letter") << "Ленина 38б" << none
+                                                 << "Дома 38б на ул. Ленина нет; ближайшие: 34/1, 36, 38, 40";
         QTest::newRow("misspelt street") << "Ленна 5" << none
                                          << "Адрес не найден: Ленна 5; ближайшая улица — ул. Ленина";
         QTest::newRow("misspelt street, number first, flat")
@@ -156,6 +162,8 @@ private slots:
         QTest::newRow("organisation") << "арх" << "Архив (организация, ул. Ленина, 38)";
         QTest::newRow("person by phone") << "4216" << "Абрамов В.И., 42160 (абонент, ул. Куйбышева, 35)";
         QTest::newRow("person, ё") << "елкин" << "Ёлкин А.А., 40000 (абонент, ул. Неизвестная 5)";
+        QTest::newRow("a number the street lacks") << "Ленина 34" << "ул. Ленина, 34/2 (адрес)";
+        QTest::newRow("a number the street lacks, its neighbour") << "Ленина 34" << "ул. Ленина, 36 (адрес)";
     }
     void completions()
     {
