@@ -79,20 +79,22 @@ void TRouteForm::createControls()
         field->setAccessibleDescription(hint);
         field->setMinimumWidth(360);
     }
+    // The labels whose texts are the answer have no names of their own: a
+    // label's name would be all a screen reader says of it. A text typed
+    // into a field is shown as typed, never read as markup.
+    for (QLabel* answer : {fromMessage, toMessage, summaryLabel})
+        answer->setTextFormat(Qt::PlainText);
     for (QLabel* message : {fromMessage, toMessage}) {
         message->setStyleSheet(QStringLiteral("color: #b00000"));
         message->setWordWrap(true);
         message->hide();
     }
-    fromMessage->setAccessibleName(QStringLiteral("Откуда: сообщение"));
-    toMessage->setAccessibleName(QStringLiteral("Куда: сообщение"));
     swapButton->setText(QStringLiteral("⇅"));
     swapButton->setToolTip(QStringLiteral("Поменять местами «Откуда» и «Куда»"));
     swapButton->setAccessibleName(swapButton->toolTip());
     swapButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     buildButton->setDefault(true);
     printButton->setEnabled(false);
-    summaryLabel->setAccessibleName(QStringLiteral("Длина и время"));
     summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     stepsList->setAccessibleName(QStringLiteral("Шаги маршрута"));
     stepsList->setMinimumHeight(180);

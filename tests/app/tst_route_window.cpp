@@ -8,6 +8,7 @@
 #include "route/TRouteForm.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QCompleter>
 #include <QLabel>
@@ -27,6 +28,12 @@ double lineMetres(const std::vector<QPointF>& line)
     for (std::size_t i = 1; i < line.size(); ++i)
         metres += std::hypot(line[i].x() - line[i - 1].x(), line[i].y() - line[i - 1].y());
     return metres;
+}
+
+QString accessibleName(QWidget* control)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
 } // namespace
@@ -290,6 +297,22 @@ private slots:
         QVERIFY(!list->isVisible());
         QCOMPARE(window.toField->text(), QStringLiteral("Военкомат"));
         QVERIFY(!window.toMessage->isVisible());
+    }
+
+    // A screen reader hears the answer itself: the length and the times, and
+    // a field's message, read as the accessibility bus reads them.
+    void aScreenReaderHearsTheAnswer()
+    {
+        TRouteForm& window = route();
+        QVERIFY(showRouteBetween(QStringLiteral("Больница"), QStringLiteral("Военкомат")));
+        const QString summary = accessibleName(window.summaryLabel);
+        QVERIFY2(summary.startsWith(QStringLiteral("Длина ")), qPrintable(summary));
+        QCOMPARE(summary, window.summaryLabel->text());
+        window.toField->setText(QStringLiteral("<b>Ленна</b> 5"));
+        window.buildRoute();
+        QCOMPARE(accessibleName(window.toMessage),
+                 QStringLiteral("Адрес не найден: <b>Ленна</b> 5"));
+        QCOMPARE(accessibleName(window.fromMessage), QString());
     }
 
     // Ctrl+click and Shift+click on the full-scale map: the start and the end.
