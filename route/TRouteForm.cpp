@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +23,8 @@
 #include <QStandardItemModel>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // Enough lines for a completion list to be read at a glance.
@@ -30,6 +33,25 @@ constexpr int kMostOffered = 12;
 constexpr int kCompletionPauseMs = 150;
 // The role under which a completion list keeps the text a field takes.
 constexpr int kFieldTextRole = Qt::UserRole + 1;
+// The lines a field's message has room for, shown or not: a message that
+// comes or goes moves nothing below it.
+constexpr int kMessageLines = 2;
+// A word longer than this (a text typed without spaces) is cut short in a
+// message, which could not wrap it.
+constexpr int kLongestWord = 40;
+
+// A message as it fits its room: each overlong word cut short, then the text
+// cut where its lines would run out (wrapping leaves the ends of lines short,
+// so a quarter of the room is kept for that).
+QString fittedMessage(const QString& message, const QFontMetrics& metrics, int width)
+{
+    QStringList words = message.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (word.size() > kLongestWord)
+            word = word.left(kLongestWord) + QStringLiteral("…");
+    }
+    return metrics.elidedText(words.join(QLatin1Char(' ')), Qt::ElideRight, width * kMessageLines * 3 / 4);
+}
 
 } // namespace
 
@@ -87,6 +109,11 @@ void TRouteForm::createControls()
     for (QLabel* message : {fromMessage, toMessage}) {
         message->setStyleSheet(QStringLiteral("color: #b00000"));
         message->setWordWrap(true);
+        // Never wider than its field, and the same height shown or hidden.
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        policy.setRetainSizeWhenHidden(true);
+        message->setSizePolicy(policy);
+        message->setFixedHeight(message->fontMetrics().lineSpacing() * kMessageLines + 2);
         message->hide();
     }
     swapButton->setText(QStringLiteral("⇅"));
@@ -96,6 +123,11 @@ void TRouteForm::createControls()
     buildButton->setDefault(true);
     printButton->setEnabled(false);
     summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Its line kept whether or not a route is shown, as high as a line of
+    // its text: the list below stays put.
+    summaryLabel->setText(QStringLiteral("Длина"));
+    summaryLabel->setMinimumHeight(summaryLabel->sizeHint().height());
+    summaryLabel->clear();
     stepsList->setAccessibleName(QStringLiteral("Шаги маршрута"));
     stepsList->setMinimumHeight(180);
 
@@ -289,8 +321,13 @@ PlaceEnd TRouteForm::fieldEnd(Field field, const PlaceFinder& places) const
 
 void TRouteForm::showMessage(Field field, const QString& message)
 {
+    m_messages[field] = message;
     QLabel* label = messageLabel(field);
-    label->setText(message);
+    const int width = std::max({label->width(), edit(field)->width(), edit(field)->minimumWidth()});
+    const QString shown = fittedMessage(message, label->fontMetrics(), width);
+    label->setText(shown);
+    // What did not fit is read in full in the tool tip.
+    label->setToolTip(shown == message ? QString() : message);
     label->setVisible(!message.isEmpty());
 }
 
@@ -386,9 +423,9 @@ void TRouteForm::swapPlaces()
     fromField->setText(toField->text());
     toField->setText(from);
     std::swap(m_chosen[From], m_chosen[To]);
-    const QString fromText = fromMessage->text();
-    showMessage(From, toMessage->text());
-    showMessage(To, fromText);
+    const std::array<QString, 2> messages = m_messages;
+    showMessage(From, messages[To]);
+    showMessage(To, messages[From]);
     placesChanged();
 }
 

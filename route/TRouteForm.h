@@ -136,6 +136,8 @@ private:
     QTimer m_completionPause;
     Field m_completing = From;
     std::array<std::optional<Chosen>, 2> m_chosen;
+    // Each field's message in full, as it may be shown cut short.
+    std::array<QString, 2> m_messages;
     std::optional<PlannedRoute> m_route;
     QString m_routeFrom;
     QString m_routeTo;

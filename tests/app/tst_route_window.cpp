@@ -12,9 +12,11 @@
 #include <QClipboard>
 #include <QCompleter>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 
@@ -313,6 +315,51 @@ private slots:
         QCOMPARE(accessibleName(window.toMessage),
                  QStringLiteral("Адрес не найден: <b>Ленна</b> 5"));
         QCOMPARE(accessibleName(window.fromMessage), QString());
+    }
+
+    // However long a message, the window keeps the size the person left it
+    // at, within the screen, and a message that comes moves no button.
+    void aLongMessageMovesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("120 characters in words") << QStringLiteral("Ленна ").repeated(20);
+        QTest::newRow("10,000 characters in one word") << QStringLiteral("Ж").repeated(10'000);
+    }
+    void aLongMessageMovesNothing()
+    {
+        QFETCH(QString, typed);
+        TRouteForm& window = route();
+        closeLists();
+        window.fromField->setText(QStringLiteral("Больница"));
+        window.toField->setText(QStringLiteral("Военкомат"));
+        window.buildRoute();
+        QVERIFY(!window.toMessage->isVisible());
+        window.resize(window.width() + 40, window.height() + 30);
+        QTRY_COMPARE(window.closeButton->isVisible(), true);
+        const QSize size = window.size();
+        const std::array<QWidget*, 5> controls{window.buildButton, window.closeButton, window.swapButton,
+                                               window.summaryLabel, window.stepsList};
+        std::vector<QRect> places;
+        for (QWidget* control : controls)
+            places.push_back(QRect(control->mapTo(&window, QPoint()), control->size()));
+
+        window.toField->setText(typed);
+        window.buildRoute();
+        QVERIFY(window.toMessage->isVisible());
+        QVERIFY(window.toMessage->toolTip().contains(typed.trimmed())
+                || window.toMessage->text().contains(typed.trimmed()));
+        QApplication::processEvents();
+        window.layout()->activate();
+        QApplication::processEvents();
+        QCOMPARE(window.size(), size);
+        QVERIFY(window.frameGeometry().width() <= window.screen()->availableGeometry().width());
+        QVERIFY(window.toMessage->width() <= window.toField->width());
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            QCOMPARE(QRect(controls[i]->mapTo(&window, QPoint()), controls[i]->size()), places[i]);
+        // Closed and opened again, it keeps its size.
+        window.close();
+        m_form->RouteButtonClick();
+        QCOMPARE(window.size(), size);
     }
 
     // Ctrl+click and Shift+click on the full-scale map: the start and the end.
