@@ -32,7 +32,7 @@ std::vector<PlaceMatch> PersonPlaces::placesMatching(const QString& folded, int 
         QString title = name;
         if (!phone.isEmpty())
             title += (title.isEmpty() ? QString() : QStringLiteral(", ")) + phone;
-        places.push_back({PlaceKind::Person, title, address, {foldedForSearch(name), phone}});
+        places.push_back({PlaceKind::Person, title, address, {foldedForSearch(name), phone}, name});
     }
     if (rows.lastError().isValid())
         throw AppError(TableStore::messageOf(rows.lastError()));

@@ -22,6 +22,7 @@ PlaceEnd houseEnd(const House& house, const StreetCatalogue& streets)
     end.point = house.front;
     end.street = house.street;
     end.arrival = houseAddress(house, streets);
+    end.title = end.arrival;
     return end;
 }
 
@@ -32,6 +33,7 @@ PlaceEnd streetEnd(const StreetRow& street)
     end.point = street.anchor;
     end.street = street.street;
     end.arrival = streetInAddress(street);
+    end.title = end.arrival;
     return end;
 }
 
@@ -133,10 +135,14 @@ PlaceEnd PlaceFinder::resolve(const QString& typed) const
 PlaceEnd PlaceFinder::resolve(const PlaceMatch& place) const
 {
     const AddressReading reading = m_reader.read(place.address);
-    if (reading.found == AddressFound::House)
-        return houseEnd(*reading.house, m_streets);
-    if (reading.found == AddressFound::Street && !hasDigit(place.address))
-        return streetEnd(*reading.street);
+    if (reading.found == AddressFound::House || (reading.found == AddressFound::Street && !hasDigit(place.address))) {
+        PlaceEnd end = reading.house ? houseEnd(*reading.house, m_streets) : streetEnd(*reading.street);
+        if (place.kind == PlaceKind::Person)
+            end.title = QStringLiteral("%1, %2").arg(place.name.isEmpty() ? place.title : place.name, end.arrival);
+        else if (place.kind != PlaceKind::Address && place.kind != PlaceKind::Street)
+            end.title = place.title;
+        return end;
+    }
     PlaceEnd end = notFound(place.address);
     if (place.title != place.address)
         end.message += QStringLiteral(" (%1)").arg(place.title);

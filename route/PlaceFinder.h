@@ -30,6 +30,10 @@ struct PlaceEnd {
     int street = 0;
     // The address the route's last step names: "ул. Гагарина, 14".
     QString arrival;
+    // The place as read, for the route's title: an address as the map writes
+    // it ("ул. Гагарина, 14"), a landmark's caption, an organisation's name, a
+    // subscriber's name with the house ("Абрамов В.И., ул. Куйбышева, 35").
+    QString title;
 };
 
 // Looks up what the user typed in a field of the route window: an address, a

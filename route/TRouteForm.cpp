@@ -305,6 +305,7 @@ void TRouteForm::pickPoint(Field field, QPoint mapPoint)
     } else {
         text += QStringLiteral(" (%1, %2)").arg(mapPoint.x()).arg(mapPoint.y());
     }
+    end.title = text;
     edit(field)->setText(text);
     m_chosen[field] = Chosen{text, std::nullopt, end};
     showMessage(field, {});
@@ -373,8 +374,9 @@ void TRouteForm::placesChanged()
 void TRouteForm::showRouteBetween(const PlaceEnd& from, const PlaceEnd& to)
 {
     const PlannedRoute route = planRoute(m_tables.graph(), m_tables.town().catalogue(), from, to);
-    m_routeFrom = fromField->text().trimmed();
-    m_routeTo = toField->text().trimmed();
+    // The title names the places as read, not as typed.
+    m_routeFrom = from.title;
+    m_routeTo = to.title;
     showRoute(route);
 }
 

@@ -115,6 +115,36 @@ private slots:
                                    .arg(window.stepsList->item(window.stepsList->count() - 1)->text()));
     }
 
+    // The copied and the printed title name the places as read: an address as
+    // the map writes it, a landmark's caption, a subscriber with the house.
+    void theTitleNamesThePlacesAsRead_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("addresses") << "ленина 38" << "14, Гагарина" << "ул. Ленина, 38 — ул. Гагарина, 14";
+        QTest::newRow("landmark, organisation") << "больница" << "АРХИВ" << "Больница — Архив";
+        QTest::newRow("subscriber by phone, street")
+            << "56102" << "титова" << "Абрамов И.А., ул. Титова, 15 — ул. Титова";
+    }
+    void theTitleNamesThePlacesAsRead()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, title);
+        TRouteForm& window = route();
+        QVERIFY(showRouteBetween(from, to));
+        QCOMPARE(window.stepsText().split(QLatin1Char('\n')).first(), QStringLiteral("Маршрут: ") + title);
+        RouteSheet printed;
+        // The sheet as it is sent to the print preview, which is not opened.
+        QObject::disconnect(&window, &TRouteForm::printRequested, m_form.get(), nullptr);
+        const QMetaObject::Connection taken = connect(&window, &TRouteForm::printRequested, this,
+                                                      [&printed](const RouteSheet& sheet) { printed = sheet; });
+        window.printButton->click();
+        disconnect(taken);
+        QCOMPARE(printed.from + QStringLiteral(" — ") + printed.to, title);
+    }
+
     // A field that names nothing says so beneath it, and the route that
     // answered the fields before is gone.
     void aFailedBuildLeavesNoOldRoute()
