@@ -401,6 +401,17 @@ void TRouteForm::showRoute(const PlannedRoute& route)
 void TRouteForm::clearRoute()
 {
     forgetRoute();
+    m_completionPause.stop();
+    for (const Field field : {From, To}) {
+        m_completers[field]->popup()->hide();
+        edit(field)->clear();
+        m_chosen[field].reset();
+        m_offered[field].clear();
+        m_completions[field]->clear();
+        showMessage(field, {});
+    }
+    // A new route begins where from.
+    fromField->setFocus();
 }
 
 void TRouteForm::forgetRoute()

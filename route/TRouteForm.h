@@ -45,7 +45,8 @@ public:
     // map and in the list; a field that names nothing says so beneath it,
     // and no route is shown.
     void buildRoute();
-    // "Очистить": the route gone from the map and the list.
+    // "Очистить": the route gone from the map and the list, both fields and
+    // their messages emptied, the focus in "Откуда".
     void clearRoute();
     // "Печать": the route's page in the print preview.
     void printRoute();

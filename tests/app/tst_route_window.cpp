@@ -430,17 +430,27 @@ private slots:
         QVERIFY(!window.printButton->isEnabled());
     }
 
+    // "Очистить" takes the route, both fields and their messages away and
+    // leaves the focus in "Откуда"; nothing comes back after a pause.
     void clearTakesTheRouteAway()
     {
         TRouteForm& window = route();
-        window.fromField->setText(QStringLiteral("Архив"));
+        QVERIFY(showRouteBetween(QStringLiteral("Архив"), QStringLiteral("Больница")));
+        window.fromField->setText(QStringLiteral("Ленна 5"));
+        window.toField->setFocus();
+        window.toField->selectAll();
+        window.toField->insert(QStringLiteral("Военкомат"));
         window.buildRoute();
-        QVERIFY(window.route());
+        QVERIFY(window.fromMessage->isVisible());
         window.clearButton->click();
-        QVERIFY(!window.route());
-        QVERIFY(m_form->mapView().routeLine().empty());
-        QCOMPARE(window.stepsList->count(), 0);
-        QVERIFY(!window.printButton->isEnabled());
+        QVERIFY_NO_ROUTE;
+        QVERIFY(window.fromField->text().isEmpty());
+        QVERIFY(window.toField->text().isEmpty());
+        QVERIFY(!window.fromMessage->isVisible() && !window.toMessage->isVisible());
+        QCOMPARE(window.focusWidget(), window.fromField);
+        QTest::qWait(400);
+        QVERIFY(!window.toField->completer()->popup()->isVisible());
+        QVERIFY_NO_ROUTE;
     }
 
 private:
