@@ -274,10 +274,16 @@ void TRouteForm::offerCompletions(Field field)
     m_rowMoved[field] = false;
     if (m_offered[field].empty())
         return;
+    QAbstractItemView* list = m_completers[field]->popup();
     m_completers[field]->complete();
+    // As wide as its longest line, not cut short at the field's width (the
+    // completer keeps it within the screen).
+    const int widest = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (widest > edit(field)->width())
+        m_completers[field]->complete(QRect(0, 0, widest, edit(field)->height()));
     // The completer makes current the first row that begins with the text;
     // none is, until the person moves to one.
-    m_completers[field]->popup()->setCurrentIndex({});
+    list->setCurrentIndex({});
 }
 
 void TRouteForm::completionChosen(Field field, int row)

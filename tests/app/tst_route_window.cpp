@@ -392,6 +392,28 @@ private slots:
         QCOMPARE(window.size(), size);
     }
 
+    // The completion list is as wide as its longest line, here wider than
+    // the field, within the screen.
+    void theCompletionListShowsItsLongestLine()
+    {
+        TRouteForm& window = route();
+        closeLists();
+        window.resize(window.minimumSizeHint());
+        QTRY_COMPARE(window.size(), window.minimumSizeHint());
+        window.toField->setFocus();
+        window.toField->selectAll();
+        window.toField->insert(QStringLiteral("Редакция газеты"));
+        QAbstractItemView* list = window.toField->completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        int widest = 0;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->model()->index(row, 0).data().toString()));
+        QVERIFY2(widest > window.toField->width(), qPrintable(QStringLiteral("%1 %2").arg(widest).arg(window.toField->width())));
+        QVERIFY2(list->viewport()->width() >= widest, qPrintable(QString::number(list->viewport()->width())));
+        QVERIFY(list->width() <= list->screen()->availableGeometry().width());
+        closeLists();
+    }
+
     // Ctrl+click and Shift+click on the full-scale map: the start and the end.
     void pointsArePickedOnTheMap()
     {
