@@ -103,6 +103,8 @@ private:
     QLineEdit* edit(Field field) const { return field == From ? fromField : toField; }
     QLabel* messageLabel(Field field) const { return field == From ? fromMessage : toMessage; }
     void createControls();
+    // The fields' completion lists and the pause they wait for.
+    void createCompleters();
     void completionChosen(Field field, int row);
     // A key pressed in a field's completion list: Enter takes the row the
     // person moved to, and only that one. True where the key is used up.
