@@ -223,6 +223,8 @@ void TRouteForm::buildRoute()
     // With a completion list open, the first press only answers the list.
     if (answerOpenList())
         return;
+    // Built now, from the text as it stands: no list comes after it.
+    m_completionPause.stop();
     const PlaceFinder& places = m_tables.places();
     const PlaceEnd from = fieldEnd(From, places);
     const PlaceEnd to = fieldEnd(To, places);

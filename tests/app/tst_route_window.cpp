@@ -296,12 +296,21 @@ private slots:
             QVERIFY(!list->currentIndex().isValid());
             QVERIFY_NO_ROUTE;
         }
-        // The list closed, Enter in the field says so and opens it again.
+        // The list closed, Enter in the field says so and opens it again; so
+        // does Enter pressed before the list came.
         list->hide();
         QTest::keyClick(window.toField, Qt::Key_Return);
         QCOMPARE(window.toField->text(), QStringLiteral("Абрамов"));
         QCOMPARE(window.toMessage->text(), several);
         QVERIFY(list->isVisible());
+        QVERIFY_NO_ROUTE;
+        list->hide();
+        window.toField->selectAll();
+        window.toField->insert(QStringLiteral("Абрамов"));
+        QTest::keyClick(window.toField, Qt::Key_Return);
+        QCOMPARE(window.toMessage->text(), several);
+        QVERIFY(list->isVisible());
+        QVERIFY(!list->currentIndex().isValid());
         QVERIFY_NO_ROUTE;
         // Moved to the second row, Enter takes it and its route follows.
         QTest::keyClick(list, Qt::Key_Down);
