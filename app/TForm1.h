@@ -252,6 +252,9 @@ private:
     void openRouteForm();
 
     std::unique_ptr<TRouteForm> m_routeForm;
+    // While a point is picked on the map, the route it brings is drawn where
+    // the map is: the view does not move under the person's next click.
+    bool m_pickingRoutePoint = false;
 
     // --- Keys and names for a screen reader (TForm1Keys.cpp) ----------------
     // Lets a screen reader meet this window as a window (before it is asked

@@ -15,6 +15,7 @@
 #include "route/TRouteForm.h"
 
 #include <QGroupBox>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 // The route window: opened from the tool bar, from its key, and by a point
@@ -56,7 +57,8 @@ void TForm1::openRouteForm()
         connect(m_routeForm.get(), &TRouteForm::routeShown, this,
                 handler([this](const std::vector<QPointF>& line) {
                     m_mapView->setRoute(line);
-                    m_mapView->showRoute();
+                    if (!m_pickingRoutePoint)
+                        m_mapView->showRoute();
                 }));
         connect(m_routeForm.get(), &TRouteForm::routeCleared, this, handler([this] { m_mapView->clearRoute(); }));
         connect(m_routeForm.get(), &TRouteForm::printRequested, this, handler([this](const RouteSheet& sheet) {
@@ -89,6 +91,8 @@ void TForm1::Image1RoutePoint(QPoint at, bool routeEnd)
     if (!mapPoint)
         return;
     openRouteForm();
-    if (m_routeForm)
+    if (m_routeForm) {
+        const QScopedValueRollback picking(m_pickingRoutePoint, true);
         m_routeForm->pickPoint(routeEnd ? TRouteForm::To : TRouteForm::From, *mapPoint);
+    }
 }

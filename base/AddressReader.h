@@ -89,6 +89,8 @@ public:
     AddressReading read(const QString& address) const;
     // The parts of an address alone, the houses not looked at.
     AddressParts parse(const QString& address) const;
+    // The houses it reads numbers against.
+    const HouseTable& houses() const { return m_houses; }
 
 private:
     struct Name {

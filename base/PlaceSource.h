@@ -19,6 +19,9 @@ struct PlaceMatch {
     // The texts that name it exactly when typed in full (folded for search):
     // the title, and a subscriber's phone number as well.
     std::vector<QString> names;
+    // The name alone where the title adds to it: a subscriber's, without the
+    // phone number.
+    QString name;
 };
 
 // The word the completion list shows for a kind: "адрес", "улица",

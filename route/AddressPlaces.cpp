@@ -5,6 +5,8 @@
 #include "base/HouseTable.h"
 #include "base/LetterCase.h"
 #include "base/StreetCatalogue.h"
+#include "route/NearestHouses.h"
+#include "route/PlaceFinder.h"
 
 AddressPlaces::AddressPlaces(const AddressReader& reader, const StreetCatalogue& streets)
     : m_reader(reader), m_streets(streets)
@@ -26,6 +28,13 @@ std::vector<PlaceMatch> AddressPlaces::placesMatching(const QString& folded, int
     if (reading.found == AddressFound::House) {
         const QString address = houseAddress(*reading.house, m_streets);
         places.push_back({PlaceKind::Address, address, address, {}});
+    } else if (reading.found == AddressFound::Street && !reading.parts.number.isEmpty()) {
+        // A number the street lacks: its houses nearest to it instead.
+        const int offered = std::min(most, kNearestHouses);
+        for (const House* house : nearestHouses(m_reader.houses(), reading.street->street, reading.parts.number, offered)) {
+            const QString address = houseAddress(*house, m_streets);
+            places.push_back({PlaceKind::Address, address, address, {}});
+        }
     }
     for (PlaceMatch& street : m_streetPlaces.placesMatching(folded, most - int(places.size())))
         places.push_back(std::move(street));

@@ -6,7 +6,8 @@ class AddressReader;
 class StreetCatalogue;
 
 // The places a typed text names as an address: the house the address reader
-// reads in it, and the streets whose names begin with it or hold it ("лен"
+// reads in it (or, for a number its street lacks, the street's houses nearest
+// to it), and the streets whose names begin with it or hold it ("лен"
 // offers ул. Ленина). Keeps references to the reader and the catalogue.
 class AddressPlaces : public PlaceSource {
 public:

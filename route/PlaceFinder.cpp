@@ -5,6 +5,7 @@
 #include "base/HouseTable.h"
 #include "base/LetterCase.h"
 #include "base/StreetCatalogue.h"
+#include "route/NearestHouses.h"
 
 #include <algorithm>
 #include <numeric>
@@ -16,12 +17,24 @@ constexpr int kMostLookedAt = 50;
 
 PlaceEnd houseEnd(const House& house, const StreetCatalogue& streets)
 {
-    return {true, {}, house.front, house.street, houseAddress(house, streets)};
+    PlaceEnd end;
+    end.found = true;
+    end.point = house.front;
+    end.street = house.street;
+    end.arrival = houseAddress(house, streets);
+    end.title = end.arrival;
+    return end;
 }
 
 PlaceEnd streetEnd(const StreetRow& street)
 {
-    return {true, {}, street.anchor, street.street, streetInAddress(street)};
+    PlaceEnd end;
+    end.found = true;
+    end.point = street.anchor;
+    end.street = street.street;
+    end.arrival = streetInAddress(street);
+    end.title = end.arrival;
+    return end;
 }
 
 bool hasDigit(const QString& text)
@@ -79,7 +92,7 @@ PlaceEnd PlaceFinder::resolve(const QString& typed) const
 {
     const QString text = typed.trimmed();
     if (text.isEmpty())
-        return {false, QStringLiteral("Укажите адрес, место, организацию или абонента"), {}, 0, {}};
+        return {false, QStringLiteral("Укажите адрес, место, организацию или абонента")};
     const AddressReading reading = m_reader.read(text);
     if (reading.found == AddressFound::House)
         return houseEnd(*reading.house, m_streets);
@@ -122,10 +135,14 @@ PlaceEnd PlaceFinder::resolve(const QString& typed) const
 PlaceEnd PlaceFinder::resolve(const PlaceMatch& place) const
 {
     const AddressReading reading = m_reader.read(place.address);
-    if (reading.found == AddressFound::House)
-        return houseEnd(*reading.house, m_streets);
-    if (reading.found == AddressFound::Street && !hasDigit(place.address))
-        return streetEnd(*reading.street);
+    if (reading.found == AddressFound::House || (reading.found == AddressFound::Street && !hasDigit(place.address))) {
+        PlaceEnd end = reading.house ? houseEnd(*reading.house, m_streets) : streetEnd(*reading.street);
+        if (place.kind == PlaceKind::Person)
+            end.title = QStringLiteral("%1, %2").arg(place.name.isEmpty() ? place.title : place.name, end.arrival);
+        else if (place.kind != PlaceKind::Address && place.kind != PlaceKind::Street)
+            end.title = place.title;
+        return end;
+    }
     PlaceEnd end = notFound(place.address);
     if (place.title != place.address)
         end.message += QStringLiteral(" (%1)").arg(place.title);
@@ -134,15 +151,29 @@ PlaceEnd PlaceFinder::resolve(const PlaceMatch& place) const
 
 PlaceEnd PlaceFinder::several(const QString& typed) const
 {
-    return {false, QStringLiteral("«%1» называет несколько мест: выберите одно из списка").arg(typed), {}, 0, {}};
+    PlaceEnd end;
+    end.message = QStringLiteral("«%1» называет несколько мест: выберите одно из списка").arg(typed);
+    end.several = true;
+    return end;
 }
 
 PlaceEnd PlaceFinder::notFound(const QString& typed) const
 {
+    // A street the town has with a number it lacks: the houses nearest by
+    // number, which the completion list offers as well.
+    const AddressParts parts = m_reader.parse(typed);
+    if (parts.street && !parts.number.isEmpty()) {
+        QStringList numbers;
+        for (const House* house : nearestHouses(m_reader.houses(), parts.street->street, parts.number, kNearestHouses))
+            numbers.append(house->number);
+        if (!numbers.isEmpty())
+            return {false, QStringLiteral("Дома %1 на %2 нет; ближайшие: %3")
+                               .arg(parts.number, streetInAddress(*parts.street), numbers.join(QStringLiteral(", ")))};
+    }
     QString message = QStringLiteral("Адрес не найден: %1").arg(typed);
     if (const StreetRow* street = nearestStreet(typed))
         message += QStringLiteral("; ближайшая улица — %1").arg(streetInAddress(*street));
-    return {false, message, {}, 0, {}};
+    return {false, message};
 }
 
 const StreetRow* PlaceFinder::nearestStreet(const QString& typed) const

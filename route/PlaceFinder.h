@@ -8,6 +8,9 @@
 #include <vector>
 
 class AddressReader;
+
+// How many houses a number a street lacks is offered instead of.
+constexpr int kNearestHouses = 4;
 class StreetCatalogue;
 struct StreetRow;
 
@@ -16,6 +19,9 @@ struct PlaceEnd {
     bool found = false;
     // Why nothing was found, as the field shows it: "Адрес не найден: …".
     QString message;
+    // Nothing was found because the text names several places: the
+    // completion list tells them apart.
+    bool several = false;
     // The map point the route leaves from or arrives at: a house's front, a
     // street's anchor, a point picked on the map.
     QPoint point;
@@ -24,6 +30,10 @@ struct PlaceEnd {
     int street = 0;
     // The address the route's last step names: "ул. Гагарина, 14".
     QString arrival;
+    // The place as read, for the route's title: an address as the map writes
+    // it ("ул. Гагарина, 14"), a landmark's caption, an organisation's name, a
+    // subscriber's name with the house ("Абрамов В.И., ул. Куйбышева, 35").
+    QString title;
 };
 
 // Looks up what the user typed in a field of the route window: an address, a
@@ -40,7 +50,8 @@ public:
     // The place a typed text names: a house the address reader reads in it; a
     // place whose name it is in full (a landmark, an organisation, a
     // subscriber, a phone number); the one place it begins; a street named
-    // without a number. Otherwise not found, with the reason.
+    // without a number. Otherwise not found, with the reason: for a number the
+    // street lacks, the street's houses nearest to it.
     PlaceEnd resolve(const QString& typed) const;
     // A place chosen from the completion list.
     PlaceEnd resolve(const PlaceMatch& place) const;

@@ -7,10 +7,12 @@
 #include "base/TownTables.h"
 #include "route/RouteTables.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,14 +23,29 @@
 #include <QStandardItemModel>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
-// Enough lines for a completion list to be read at a glance.
-constexpr int kMostOffered = 12;
-// A pause in the typing long enough to be one, short enough not to be waited for.
-constexpr int kCompletionPauseMs = 150;
-// The role under which a completion list keeps the text a field takes.
-constexpr int kFieldTextRole = Qt::UserRole + 1;
+// The lines a field's message has room for, shown or not: a message that
+// comes or goes moves nothing below it.
+constexpr int kMessageLines = 2;
+// A word longer than this (a text typed without spaces) is cut short in a
+// message, which could not wrap it.
+constexpr int kLongestWord = 40;
+
+// A message as it fits its room: each overlong word cut short, then the text
+// cut where its lines would run out (wrapping leaves the ends of lines short,
+// so a quarter of the room is kept for that).
+QString fittedMessage(const QString& message, const QFontMetrics& metrics, int width)
+{
+    QStringList words = message.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (word.size() > kLongestWord)
+            word = word.left(kLongestWord) + QStringLiteral("…");
+    }
+    return metrics.elidedText(words.join(QLatin1Char(' ')), Qt::ElideRight, width * kMessageLines * 3 / 4);
+}
 
 } // namespace
 
@@ -78,21 +95,33 @@ void TRouteForm::createControls()
         field->setAccessibleDescription(hint);
         field->setMinimumWidth(360);
     }
+    // The labels whose texts are the answer have no names of their own: a
+    // label's name would be all a screen reader says of it. A text typed
+    // into a field is shown as typed, never read as markup.
+    for (QLabel* answer : {fromMessage, toMessage, summaryLabel})
+        answer->setTextFormat(Qt::PlainText);
     for (QLabel* message : {fromMessage, toMessage}) {
         message->setStyleSheet(QStringLiteral("color: #b00000"));
         message->setWordWrap(true);
+        // Never wider than its field, and the same height shown or hidden.
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        policy.setRetainSizeWhenHidden(true);
+        message->setSizePolicy(policy);
+        message->setFixedHeight(message->fontMetrics().lineSpacing() * kMessageLines + 2);
         message->hide();
     }
-    fromMessage->setAccessibleName(QStringLiteral("Откуда: сообщение"));
-    toMessage->setAccessibleName(QStringLiteral("Куда: сообщение"));
     swapButton->setText(QStringLiteral("⇅"));
     swapButton->setToolTip(QStringLiteral("Поменять местами «Откуда» и «Куда»"));
     swapButton->setAccessibleName(swapButton->toolTip());
     swapButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     buildButton->setDefault(true);
     printButton->setEnabled(false);
-    summaryLabel->setAccessibleName(QStringLiteral("Длина и время"));
     summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Its line kept whether or not a route is shown, as high as a line of
+    // its text: the list below stays put.
+    summaryLabel->setText(QStringLiteral("Длина"));
+    summaryLabel->setMinimumHeight(summaryLabel->sizeHint().height());
+    summaryLabel->clear();
     stepsList->setAccessibleName(QStringLiteral("Шаги маршрута"));
     stepsList->setMinimumHeight(180);
 
@@ -112,20 +141,7 @@ void TRouteForm::createControls()
     grid->addWidget(summaryLabel, 5, 0, 1, 3);
     grid->addWidget(stepsList, 6, 0, 1, 3);
 
-    for (const Field field : {From, To}) {
-        m_completions[field] = new QStandardItemModel(this);
-        m_completers[field] = new QCompleter(m_completions[field], this);
-        m_completers[field]->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-        m_completers[field]->setCompletionRole(kFieldTextRole);
-        m_completers[field]->setMaxVisibleItems(kMostOffered);
-        edit(field)->setCompleter(m_completers[field]);
-        connect(edit(field), &QLineEdit::textEdited, this, handler([this, field] { fieldEdited(field); }));
-        connect(m_completers[field], qOverload<const QModelIndex&>(&QCompleter::activated), this,
-                handler([this, field](const QModelIndex& index) { completionChosen(field, index.row()); }));
-    }
-    m_completionPause.setSingleShot(true);
-    m_completionPause.setInterval(kCompletionPauseMs);
-    connect(&m_completionPause, &QTimer::timeout, this, handler([this] { offerCompletions(m_completing); }));
+    createCompleters();
     connect(buildButton, &QPushButton::clicked, this, handler(this, &TRouteForm::buildRoute));
     connect(clearButton, &QPushButton::clicked, this, handler(this, &TRouteForm::clearRoute));
     connect(printButton, &QPushButton::clicked, this, handler(this, &TRouteForm::printRoute));
@@ -147,6 +163,10 @@ void TRouteForm::createControls()
 
 bool TRouteForm::eventFilter(QObject* watched, QEvent* event)
 {
+    for (const Field field : {From, To}) {
+        if (watched == m_completers[field]->popup() && event->type() == QEvent::KeyPress)
+            return completionKey(field, *static_cast<QKeyEvent*>(event));
+    }
     if (watched == stepsList && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
         && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         if (event->type() == QEvent::KeyPress)
@@ -157,47 +177,13 @@ bool TRouteForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TRouteForm::fieldEdited(Field field)
-{
-    const QString text = edit(field)->text();
-    if (m_chosen[field] && m_chosen[field]->text != text)
-        m_chosen[field].reset();
-    showMessage(field, {});
-    m_completing = field;
-    m_completionPause.start();
-}
-
-void TRouteForm::offerCompletions(Field field)
-{
-    m_completionPause.stop();
-    const QString text = edit(field)->text();
-    m_offered[field] = text.trimmed().isEmpty() ? std::vector<PlaceMatch>()
-                                                : m_tables.places().completions(text, kMostOffered);
-    QStandardItemModel& model = *m_completions[field];
-    model.clear();
-    for (const PlaceMatch& place : m_offered[field]) {
-        auto* item = new QStandardItem(placeMatchLine(place));
-        item->setData(place.title, kFieldTextRole);
-        model.appendRow(item);
-    }
-    if (!m_offered[field].empty())
-        m_completers[field]->complete();
-}
-
-void TRouteForm::completionChosen(Field field, int row)
-{
-    if (row < 0 || std::size_t(row) >= m_offered[field].size())
-        return;
-    const PlaceMatch& place = m_offered[field][std::size_t(row)];
-    edit(field)->setText(place.title);
-    m_chosen[field] = Chosen{place.title, place, std::nullopt};
-    showMessage(field, {});
-}
-
 void TRouteForm::pickPoint(Field field, QPoint mapPoint)
 {
     TownTables& town = m_tables.town();
-    PlaceEnd end{true, {}, mapPoint, 0, QStringLiteral("точка на карте")};
+    PlaceEnd end;
+    end.found = true;
+    end.point = mapPoint;
+    end.arrival = QStringLiteral("точка на карте");
     QString text = QStringLiteral("Точка на карте");
     if (const House* house = town.houses().houseAt(mapPoint)) {
         end.arrival = houseAddress(*house, town.catalogue());
@@ -205,43 +191,80 @@ void TRouteForm::pickPoint(Field field, QPoint mapPoint)
     } else {
         text += QStringLiteral(" (%1, %2)").arg(mapPoint.x()).arg(mapPoint.y());
     }
+    end.title = text;
     edit(field)->setText(text);
     m_chosen[field] = Chosen{text, std::nullopt, end};
     showMessage(field, {});
+    placesChanged();
 }
 
-PlaceEnd TRouteForm::fieldEnd(Field field, const PlaceFinder& places)
+PlaceEnd TRouteForm::fieldEnd(Field field, const PlaceFinder& places) const
 {
-    PlaceEnd end;
     const std::optional<Chosen>& chosen = m_chosen[field];
     if (chosen && chosen->text == edit(field)->text())
-        end = chosen->end ? *chosen->end : places.resolve(*chosen->place);
-    else
-        end = places.resolve(edit(field)->text());
-    showMessage(field, end.found ? QString() : end.message);
-    return end;
+        return chosen->end ? *chosen->end : places.resolve(*chosen->place);
+    return places.resolve(edit(field)->text());
 }
 
 void TRouteForm::showMessage(Field field, const QString& message)
 {
+    m_messages[field] = message;
     QLabel* label = messageLabel(field);
-    label->setText(message);
+    const int width = std::max({label->width(), edit(field)->width(), edit(field)->minimumWidth()});
+    const QString shown = fittedMessage(message, label->fontMetrics(), width);
+    label->setText(shown);
+    // What did not fit is read in full in the tool tip.
+    label->setToolTip(shown == message ? QString() : message);
     label->setVisible(!message.isEmpty());
 }
 
 void TRouteForm::buildRoute()
 {
+    // With a completion list open, the first press only answers the list.
+    if (answerOpenList())
+        return;
+    // Built now, from the text as it stands: no list comes after it.
+    m_completionPause.stop();
     const PlaceFinder& places = m_tables.places();
     const PlaceEnd from = fieldEnd(From, places);
     const PlaceEnd to = fieldEnd(To, places);
+    showMessage(From, from.found ? QString() : from.message);
+    showMessage(To, to.found ? QString() : to.message);
     if (!from.found || !to.found) {
-        // The field that names nothing takes the focus, its message beneath it.
-        edit(from.found ? To : From)->setFocus();
+        // No route answers the fields now; the field that names nothing takes
+        // the focus, its message beneath it.
+        forgetRoute();
+        const Field unnamed = from.found ? To : From;
+        edit(unnamed)->setFocus();
+        // Several places go by the text: the list offers them to choose from.
+        if ((unnamed == From ? from : to).several)
+            offerCompletions(unnamed);
         return;
     }
+    showRouteBetween(from, to);
+}
+
+void TRouteForm::buildWhenNamed()
+{
+    const PlaceFinder& places = m_tables.places();
+    const PlaceEnd from = fieldEnd(From, places);
+    const PlaceEnd to = fieldEnd(To, places);
+    if (from.found && to.found)
+        showRouteBetween(from, to);
+}
+
+void TRouteForm::placesChanged()
+{
+    forgetRoute();
+    buildWhenNamed();
+}
+
+void TRouteForm::showRouteBetween(const PlaceEnd& from, const PlaceEnd& to)
+{
     const PlannedRoute route = planRoute(m_tables.graph(), m_tables.town().catalogue(), from, to);
-    m_routeFrom = fromField->text().trimmed();
-    m_routeTo = toField->text().trimmed();
+    // The title names the places as read, not as typed.
+    m_routeFrom = from.title;
+    m_routeTo = to.title;
     showRoute(route);
 }
 
@@ -265,11 +288,30 @@ void TRouteForm::showRoute(const PlannedRoute& route)
 
 void TRouteForm::clearRoute()
 {
+    forgetRoute();
+    m_completionPause.stop();
+    for (const Field field : {From, To}) {
+        m_completers[field]->popup()->hide();
+        edit(field)->clear();
+        m_chosen[field].reset();
+        m_offered[field].clear();
+        m_completions[field]->clear();
+        showMessage(field, {});
+    }
+    // A new route begins where from.
+    fromField->setFocus();
+}
+
+void TRouteForm::forgetRoute()
+{
+    // Typing clears at every key: the map is told only when it shows a route.
+    const bool shown = m_route.has_value();
     m_route.reset();
     stepsList->clear();
     summaryLabel->clear();
     printButton->setEnabled(false);
-    emit routeCleared();
+    if (shown)
+        emit routeCleared();
 }
 
 void TRouteForm::printRoute()
@@ -285,9 +327,10 @@ void TRouteForm::swapPlaces()
     fromField->setText(toField->text());
     toField->setText(from);
     std::swap(m_chosen[From], m_chosen[To]);
-    const QString fromText = fromMessage->text();
-    showMessage(From, toMessage->text());
-    showMessage(To, fromText);
+    const std::array<QString, 2> messages = m_messages;
+    showMessage(From, messages[To]);
+    showMessage(To, messages[From]);
+    placesChanged();
 }
 
 QString TRouteForm::stepsText() const

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QCompleter;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -41,9 +42,11 @@ public:
     const std::optional<PlannedRoute>& route() const { return m_route; }
 
     // "Построить" (and Enter): the route between the two places, over the
-    // map and in the list; a field that names nothing says so beneath it.
+    // map and in the list; a field that names nothing says so beneath it,
+    // and no route is shown.
     void buildRoute();
-    // "Очистить": the route gone from the map and the list.
+    // "Очистить": the route gone from the map and the list, both fields and
+    // their messages emptied, the focus in "Откуда".
     void clearRoute();
     // "Печать": the route's page in the print preview.
     void printRoute();
@@ -53,8 +56,9 @@ public:
     void copySteps() const;
     // The text as it is copied.
     QString stepsText() const;
-    // A field's text typed: once typing pauses, the completion list offers
-    // the places it names.
+    // A field's text typed: the route shown goes at once; once typing
+    // pauses, the completion list offers the places it names, and the route
+    // is built where both fields name one place each.
     void fieldEdited(Field field);
     // The completion list of a field made now, from what it holds.
     void offerCompletions(Field field);
@@ -99,21 +103,44 @@ private:
     QLineEdit* edit(Field field) const { return field == From ? fromField : toField; }
     QLabel* messageLabel(Field field) const { return field == From ? fromMessage : toMessage; }
     void createControls();
+    // The fields' completion lists and the pause they wait for.
+    void createCompleters();
     void completionChosen(Field field, int row);
-    // The place a field names, its message shown beneath it where none.
-    PlaceEnd fieldEnd(Field field, const PlaceFinder& places);
+    // A key pressed in a field's completion list: Enter takes the row the
+    // person moved to, and only that one. True where the key is used up.
+    bool completionKey(Field field, const QKeyEvent& key);
+    // Enter or "Построить" while a completion list is open: the list closes,
+    // or, where the field names several places, stays open to choose from and
+    // the field says so. False where no list is open.
+    bool answerOpenList();
+    // The place a field names, or why none.
+    PlaceEnd fieldEnd(Field field, const PlaceFinder& places) const;
     void showMessage(Field field, const QString& message);
+    // A field changed other than by typing (chosen, swapped, picked): the
+    // route shown no longer answers it; a new one is built where both fields
+    // name places.
+    void placesChanged();
+    // The route between the fields' places, where both name one; nothing
+    // said where one does not, as it may be half typed.
+    void buildWhenNamed();
+    void showRouteBetween(const PlaceEnd& from, const PlaceEnd& to);
     void showRoute(const PlannedRoute& route);
+    // The route gone from the map, the summary, the list, "Печать" and Ctrl+C.
+    void forgetRoute();
 
     RouteTables& m_tables;
     std::array<QCompleter*, 2> m_completers{};
     std::array<QStandardItemModel*, 2> m_completions{};
     std::array<std::vector<PlaceMatch>, 2> m_offered;
+    // The person moved to a row of the field's list since it was offered.
+    std::array<bool, 2> m_rowMoved{};
     // The list waits for a pause in the typing: a large phone directory is
     // looked through once for what was typed, not once a key.
     QTimer m_completionPause;
     Field m_completing = From;
     std::array<std::optional<Chosen>, 2> m_chosen;
+    // Each field's message in full, as it may be shown cut short.
+    std::array<QString, 2> m_messages;
     std::optional<PlannedRoute> m_route;
     QString m_routeFrom;
     QString m_routeTo;

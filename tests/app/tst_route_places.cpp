@@ -53,6 +53,9 @@ private slots:
             {QStringLiteral("40001"), QStringLiteral("Строев Д.Д."), QStringLiteral("пер. Почтовый"), {}},
             // A subscriber listed under an organisation's name, elsewhere.
             {QStringLiteral("21462"), QStringLiteral("Архив"), QStringLiteral("Буденовское шоссе 2"), {}},
+            // Names that hold the like() wildcards.
+            {QStringLiteral("40002"), QStringLiteral("Скидки 100% ООО"), QStringLiteral("ул. Ленина, 38"), {}},
+            {QStringLiteral("40003"), QStringLiteral("Бюро_переводов"), QStringLiteral("ул. Ленина, 38"), {}},
         });
         m_store = std::make_unique<TableStore>(directory);
         m_persons = std::make_unique<PersonPlaces>([this]() -> TableStore& { return *m_store; });
@@ -87,8 +90,14 @@ private slots:
                                          << "«Абрамов» называет несколько мест: выберите одно из списка";
         QTest::newRow("person at an unknown street") << "Ёлкин А.А." << none
                                                      << "Адрес не найден: ул. Неизвестная 5 (Ёлкин А.А., 40000)";
-        QTest::newRow("no such house") << "Ленина 999" << none
-                                       << "Адрес не найден: Ленина 999; ближайшая улица — ул. Ленина";
+        // A number the street lacks: its nearest houses, on the number's side
+        // of the street first.
+        QTest::newRow("no such house, beyond the last")
+            << "Ленина 999" << none << "Дома 999 на ул. Ленина нет; ближайшие: 101, 103, 105, 107";
+        QTest::newRow("no such house, its halves stand")
+            << "ул. Ленина, 34" << none << "Дома 34 на ул. Ленина нет; ближайшие: 32, 34/1, 34/2, 36";
+        QTest::newRow("no such house, a letter") << "Ленина 38б" << none
+                                                 << "Дома 38б на ул. Ленина нет; ближайшие: 34/1, 36, 38, 40";
         QTest::newRow("misspelt street") << "Ленна 5" << none
                                          << "Адрес не найден: Ленна 5; ближайшая улица — ул. Ленина";
         QTest::newRow("misspelt street, number first, flat")
@@ -153,6 +162,8 @@ private slots:
         QTest::newRow("organisation") << "арх" << "Архив (организация, ул. Ленина, 38)";
         QTest::newRow("person by phone") << "4216" << "Абрамов В.И., 42160 (абонент, ул. Куйбышева, 35)";
         QTest::newRow("person, ё") << "елкин" << "Ёлкин А.А., 40000 (абонент, ул. Неизвестная 5)";
+        QTest::newRow("a number the street lacks") << "Ленина 34" << "ул. Ленина, 34/2 (адрес)";
+        QTest::newRow("a number the street lacks, its neighbour") << "Ленина 34" << "ул. Ленина, 36 (адрес)";
     }
     void completions()
     {
@@ -162,6 +173,34 @@ private slots:
         for (const PlaceMatch& place : finder().completions(typed, 20))
             lines.append(placeMatchLine(place));
         QVERIFY2(lines.contains(line), qPrintable(lines.join(QStringLiteral(" | "))));
+    }
+
+    // Every character typed is matched as itself: "%" and "_" are no
+    // wildcards of the directory's lookup.
+    void typedCharactersMatchThemselves_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("persons");
+        QTest::newRow("underscore") << "_бр" << QStringList();
+        QTest::newRow("percent") << "%" << QStringList();
+        QTest::newRow("percent inside") << "абр%" << QStringList();
+        QTest::newRow("phone, underscore") << "4216_" << QStringList();
+        QTest::newRow("backslash") << "\\" << QStringList();
+        QTest::newRow("percent in a name") << "скидки 100%" << QStringList{"Скидки 100% ООО, 40002"};
+        QTest::newRow("percent for another character") << "скидки 10%" << QStringList();
+        QTest::newRow("underscore in a name") << "бюро_" << QStringList{"Бюро_переводов, 40003"};
+        QTest::newRow("underscore for another character") << "бюр_" << QStringList();
+    }
+    void typedCharactersMatchThemselves()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, persons);
+        QStringList found;
+        for (const PlaceMatch& place : finder().completions(typed, 20)) {
+            if (place.kind == PlaceKind::Person)
+                found.append(place.title);
+        }
+        QCOMPARE(found, persons);
     }
 
     void completionsStopAtTheLimit()

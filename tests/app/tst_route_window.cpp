@@ -8,12 +8,15 @@
 #include "route/TRouteForm.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QCompleter>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 
@@ -29,7 +32,21 @@ double lineMetres(const std::vector<QPointF>& line)
     return metres;
 }
 
+QString accessibleName(QWidget* control)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
 } // namespace
+
+// A failure in the check of no route ends the test there.
+#define QVERIFY_NO_ROUTE                  \
+    do {                                  \
+        verifyNoRoute();                  \
+        if (QTest::currentTestFailed())   \
+            return;                       \
+    } while (false)
 
 // The route window of the running program: opened from the tool bar, its key
 // and the map; a route built between places of every kind, shown over the map
@@ -98,22 +115,114 @@ private slots:
                                    .arg(window.stepsList->item(window.stepsList->count() - 1)->text()));
     }
 
-    // A field that names nothing says so beneath it; the route shown stays.
-    void anUnknownPlaceChangesNothing()
+    // The copied and the printed title name the places as read: an address as
+    // the map writes it, a landmark's caption, a subscriber with the house.
+    void theTitleNamesThePlacesAsRead_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("addresses") << "ленина 38" << "14, Гагарина" << "ул. Ленина, 38 — ул. Гагарина, 14";
+        QTest::newRow("landmark, organisation") << "больница" << "АРХИВ" << "Больница — Архив";
+        QTest::newRow("subscriber by phone, street")
+            << "56102" << "титова" << "Абрамов И.А., ул. Титова, 15 — ул. Титова";
+    }
+    void theTitleNamesThePlacesAsRead()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, title);
+        TRouteForm& window = route();
+        QVERIFY(showRouteBetween(from, to));
+        QCOMPARE(window.stepsText().split(QLatin1Char('\n')).first(), QStringLiteral("Маршрут: ") + title);
+        RouteSheet printed;
+        // The sheet as it is sent to the print preview, which is not opened.
+        QObject::disconnect(&window, &TRouteForm::printRequested, m_form.get(), nullptr);
+        const QMetaObject::Connection taken = connect(&window, &TRouteForm::printRequested, this,
+                                                      [&printed](const RouteSheet& sheet) { printed = sheet; });
+        window.printButton->click();
+        disconnect(taken);
+        QCOMPARE(printed.from + QStringLiteral(" — ") + printed.to, title);
+    }
+
+    // A field that names nothing says so beneath it, and the route that
+    // answered the fields before is gone.
+    void aFailedBuildLeavesNoOldRoute()
     {
         TRouteForm& window = route();
-        const std::vector<QPointF> shown = m_form->mapView().routeLine();
-        const QString steps = window.stepsText();
+        QVERIFY(showRouteBetween(QStringLiteral("Больница"), QStringLiteral("Военкомат")));
         window.toField->setText(QStringLiteral("Ленна 5"));
         window.buildRoute();
         QVERIFY(window.toMessage->isVisible());
         QCOMPARE(window.toMessage->text(), QStringLiteral("Адрес не найден: Ленна 5; ближайшая улица — ул. Ленина"));
         QVERIFY(!window.fromMessage->isVisible());
-        QCOMPARE(m_form->mapView().routeLine(), shown);
-        QCOMPARE(window.stepsText(), steps);
+        QVERIFY_NO_ROUTE;
         // Typing into the field takes its message away.
         QTest::keyClick(window.toField, Qt::Key_A);
         QVERIFY(!window.toMessage->isVisible());
+    }
+
+    // A field typed in: the route shown goes with the first key; once the
+    // typing pauses, a field that names a place again brings its route.
+    void aTypedFieldAnswersAtOnce_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("arrival");
+        QTest::newRow("nothing known") << "Военкоматы и архивы" << QString();
+        QTest::newRow("another place") << "Архив" << "прибытие: ул. Ленина, 38";
+    }
+    void aTypedFieldAnswersAtOnce()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, arrival);
+        TRouteForm& window = route();
+        QVERIFY(showRouteBetween(QStringLiteral("Больница"), QStringLiteral("Военкомат")));
+        window.toField->setFocus();
+        window.toField->selectAll();
+        // As typed: the field's own insert reports an edit.
+        window.toField->insert(typed);
+        QVERIFY_NO_ROUTE;
+        if (arrival.isEmpty()) {
+            QTest::qWait(600);
+            QVERIFY_NO_ROUTE;
+            return;
+        }
+        QTRY_VERIFY(window.route());
+        QCOMPARE(window.stepsList->item(window.stepsList->count() - 1)->text(), arrival);
+        QCOMPARE(m_form->mapView().routeLine(), window.route()->line);
+    }
+
+    // "⇅" turns the route round at once; where a field names nothing, no route
+    // stays.
+    void swappedFieldsAnswerAtOnce()
+    {
+        TRouteForm& window = route();
+        QVERIFY(showRouteBetween(QStringLiteral("Архив"), QStringLiteral("Больница")));
+        const std::vector<QPointF> there = window.route()->line;
+        window.swapButton->click();
+        QVERIFY(window.route());
+        QCOMPARE(window.stepsList->item(window.stepsList->count() - 1)->text(),
+                 QStringLiteral("прибытие: ул. Ленина, 38"));
+        QCOMPARE(window.route()->line.front(), there.back());
+        QCOMPARE(window.route()->line.back(), there.front());
+        QCOMPARE(m_form->mapView().routeLine(), window.route()->line);
+
+        window.toField->setText(QStringLiteral("Ленна 5"));
+        window.swapButton->click();
+        QVERIFY_NO_ROUTE;
+    }
+
+    // A point picked on the map changes the route at once.
+    void aPickedPointAnswersAtOnce()
+    {
+        TRouteForm& window = route();
+        QVERIFY(showRouteBetween(QStringLiteral("Архив"), QStringLiteral("Больница")));
+        const QPointF archive = window.route()->line.front();
+        QVERIFY(showRouteBetween(QStringLiteral("Больница"), QStringLiteral("Военкомат")));
+        window.pickPoint(TRouteForm::To, archive.toPoint());
+        QVERIFY(window.route());
+        QVERIFY(QLineF(window.route()->line.back(), archive).length() < 120);
+        QCOMPARE(m_form->mapView().routeLine(), window.route()->line);
     }
 
     void oneHouseToItselfIsNoWayAtAll()
@@ -155,9 +264,163 @@ private slots:
         QTRY_VERIFY(completer->popup()->isVisible());
         const QString first = completer->popup()->model()->index(0, 0).data().toString();
         QVERIFY2(first.startsWith(QStringLiteral("Больница (достопримечательность, ")), qPrintable(first));
-        completer->popup()->setCurrentIndex(completer->popup()->model()->index(0, 0));
+        QTest::keyClick(completer->popup(), Qt::Key_Down);
         QTest::keyClick(completer->popup(), Qt::Key_Return);
         QCOMPARE(window.fromField->text(), QStringLiteral("Больница"));
+    }
+
+    // "Абрамов" names many subscribers: Enter and "Построить" take none the
+    // person did not move to and build nothing; the field says so and the
+    // list stays open to choose from.
+    void enterTakesOnlyARowMovedTo()
+    {
+        TRouteForm& window = route();
+        QVERIFY(showRouteBetween(QStringLiteral("Больница"), QStringLiteral("Военкомат")));
+        window.toField->setFocus();
+        window.toField->selectAll();
+        window.toField->insert(QStringLiteral("Абрамов"));
+        QAbstractItemView* list = window.toField->completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY2(list->model()->rowCount() > 1, qPrintable(QString::number(list->model()->rowCount()) + list->model()->index(0, 0).data().toString()));
+        QVERIFY(!list->currentIndex().isValid());
+        const QString several = QStringLiteral("«Абрамов» называет несколько мест: выберите одно из списка");
+        for (const bool button : {false, true}) {
+            if (button)
+                window.buildButton->click();
+            else
+                QTest::keyClick(list, Qt::Key_Return);
+            QCOMPARE(window.toField->text(), QStringLiteral("Абрамов"));
+            QCOMPARE(window.toMessage->text(), several);
+            QVERIFY(window.toMessage->isVisible());
+            QVERIFY(list->isVisible());
+            QVERIFY(!list->currentIndex().isValid());
+            QVERIFY_NO_ROUTE;
+        }
+        // The list closed, Enter in the field says so and opens it again; so
+        // does Enter pressed before the list came.
+        list->hide();
+        QTest::keyClick(window.toField, Qt::Key_Return);
+        QCOMPARE(window.toField->text(), QStringLiteral("Абрамов"));
+        QCOMPARE(window.toMessage->text(), several);
+        QVERIFY(list->isVisible());
+        QVERIFY_NO_ROUTE;
+        list->hide();
+        window.toField->selectAll();
+        window.toField->insert(QStringLiteral("Абрамов"));
+        QTest::keyClick(window.toField, Qt::Key_Return);
+        QCOMPARE(window.toMessage->text(), several);
+        QVERIFY(list->isVisible());
+        QVERIFY(!list->currentIndex().isValid());
+        QVERIFY_NO_ROUTE;
+        // Moved to the second row, Enter takes it and its route follows.
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        const QString second = list->model()->index(1, 0).data().toString();
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QVERIFY2(second.startsWith(window.toField->text() + QStringLiteral(" (абонент, ")),
+                 qPrintable(window.toField->text() + QStringLiteral(" / ") + second));
+        QVERIFY(!window.toMessage->isVisible());
+        QVERIFY(window.route());
+    }
+
+    // A text that names one place: the first Enter only closes the list.
+    void enterFirstClosesTheList()
+    {
+        TRouteForm& window = route();
+        window.toField->setFocus();
+        window.toField->selectAll();
+        window.toField->insert(QStringLiteral("Военкомат"));
+        QAbstractItemView* list = window.toField->completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY2(list->model()->rowCount() > 1, qPrintable(QString::number(list->model()->rowCount()) + list->model()->index(0, 0).data().toString()));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(window.toField->text(), QStringLiteral("Военкомат"));
+        QVERIFY(!window.toMessage->isVisible());
+    }
+
+    // A screen reader hears the answer itself: the length and the times, and
+    // a field's message, read as the accessibility bus reads them.
+    void aScreenReaderHearsTheAnswer()
+    {
+        TRouteForm& window = route();
+        QVERIFY(showRouteBetween(QStringLiteral("Больница"), QStringLiteral("Военкомат")));
+        const QString summary = accessibleName(window.summaryLabel);
+        QVERIFY2(summary.startsWith(QStringLiteral("Длина ")), qPrintable(summary));
+        QCOMPARE(summary, window.summaryLabel->text());
+        window.toField->setText(QStringLiteral("<b>Ленна</b> 5"));
+        window.buildRoute();
+        QCOMPARE(accessibleName(window.toMessage),
+                 QStringLiteral("Адрес не найден: <b>Ленна</b> 5"));
+        QCOMPARE(accessibleName(window.fromMessage), QString());
+    }
+
+    // However long a message, the window keeps the size the person left it
+    // at, within the screen, and a message that comes moves no button.
+    void aLongMessageMovesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("120 characters in words") << QStringLiteral("Ленна ").repeated(20);
+        QTest::newRow("10,000 characters in one word") << QStringLiteral("Ж").repeated(10'000);
+    }
+    void aLongMessageMovesNothing()
+    {
+        QFETCH(QString, typed);
+        TRouteForm& window = route();
+        closeLists();
+        window.fromField->setText(QStringLiteral("Больница"));
+        window.toField->setText(QStringLiteral("Военкомат"));
+        window.buildRoute();
+        QVERIFY(!window.toMessage->isVisible());
+        window.resize(window.width() + 40, window.height() + 30);
+        QTRY_COMPARE(window.closeButton->isVisible(), true);
+        const QSize size = window.size();
+        const std::array<QWidget*, 5> controls{window.buildButton, window.closeButton, window.swapButton,
+                                               window.summaryLabel, window.stepsList};
+        std::vector<QRect> places;
+        for (QWidget* control : controls)
+            places.push_back(QRect(control->mapTo(&window, QPoint()), control->size()));
+
+        window.toField->setText(typed);
+        window.buildRoute();
+        QVERIFY(window.toMessage->isVisible());
+        QVERIFY(window.toMessage->toolTip().contains(typed.trimmed())
+                || window.toMessage->text().contains(typed.trimmed()));
+        QApplication::processEvents();
+        window.layout()->activate();
+        QApplication::processEvents();
+        QCOMPARE(window.size(), size);
+        QVERIFY(window.frameGeometry().width() <= window.screen()->availableGeometry().width());
+        QVERIFY(window.toMessage->width() <= window.toField->width());
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            QCOMPARE(QRect(controls[i]->mapTo(&window, QPoint()), controls[i]->size()), places[i]);
+        // Closed and opened again, it keeps its size.
+        window.close();
+        m_form->RouteButtonClick();
+        QCOMPARE(window.size(), size);
+    }
+
+    // The completion list is as wide as its longest line, here wider than
+    // the field, within the screen.
+    void theCompletionListShowsItsLongestLine()
+    {
+        TRouteForm& window = route();
+        closeLists();
+        window.resize(window.minimumSizeHint());
+        QTRY_COMPARE(window.size(), window.minimumSizeHint());
+        window.toField->setFocus();
+        window.toField->selectAll();
+        window.toField->insert(QStringLiteral("Редакция газеты"));
+        QAbstractItemView* list = window.toField->completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        int widest = 0;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->model()->index(row, 0).data().toString()));
+        QVERIFY2(widest > window.toField->width(), qPrintable(QStringLiteral("%1 %2").arg(widest).arg(window.toField->width())));
+        QVERIFY2(list->viewport()->width() >= widest, qPrintable(QString::number(list->viewport()->width())));
+        QVERIFY(list->width() <= list->screen()->availableGeometry().width());
+        closeLists();
     }
 
     // Ctrl+click and Shift+click on the full-scale map: the start and the end.
@@ -172,9 +435,11 @@ private slots:
         QTest::mouseClick(&m_form->mapControl(), Qt::LeftButton, Qt::ShiftModifier, QPoint(500, 300));
         QVERIFY2(window.fromField->text().startsWith(QStringLiteral("Точка на карте")), qPrintable(window.fromField->text()));
         QVERIFY(window.toField->text().startsWith(QStringLiteral("Точка на карте")));
-        QCOMPARE(view.viewOrigin(), before);
-        window.buildRoute();
+        // The route comes at once, drawn where the map is: the view does
+        // not move under the person's clicks.
         QVERIFY(window.route() && window.route()->found);
+        QCOMPARE(view.viewOrigin(), before);
+        QCOMPARE(view.routeLine(), window.route()->line);
         // The route runs from the street nearest the first point to the one
         // nearest the second, each within a street's reach of its point.
         const std::vector<QPointF>& line = window.route()->line;
@@ -196,20 +461,60 @@ private slots:
         QVERIFY(!window.printButton->isEnabled());
     }
 
+    // "Очистить" takes the route, both fields and their messages away and
+    // leaves the focus in "Откуда"; nothing comes back after a pause.
     void clearTakesTheRouteAway()
     {
         TRouteForm& window = route();
-        window.fromField->setText(QStringLiteral("Архив"));
+        QVERIFY(showRouteBetween(QStringLiteral("Архив"), QStringLiteral("Больница")));
+        window.fromField->setText(QStringLiteral("Ленна 5"));
+        window.toField->setFocus();
+        window.toField->selectAll();
+        window.toField->insert(QStringLiteral("Военкомат"));
         window.buildRoute();
-        QVERIFY(window.route());
+        QVERIFY(window.fromMessage->isVisible());
         window.clearButton->click();
-        QVERIFY(!window.route());
-        QVERIFY(m_form->mapView().routeLine().empty());
-        QCOMPARE(window.stepsList->count(), 0);
-        QVERIFY(!window.printButton->isEnabled());
+        QVERIFY_NO_ROUTE;
+        QVERIFY(window.fromField->text().isEmpty());
+        QVERIFY(window.toField->text().isEmpty());
+        QVERIFY(!window.fromMessage->isVisible() && !window.toMessage->isVisible());
+        QCOMPARE(window.focusWidget(), window.fromField);
+        QTest::qWait(400);
+        QVERIFY(!window.toField->completer()->popup()->isVisible());
+        QVERIFY_NO_ROUTE;
     }
 
 private:
+    // The route between two places as "Построить" builds it.
+    bool showRouteBetween(const QString& from, const QString& to)
+    {
+        TRouteForm& window = route();
+        closeLists();
+        window.fromField->setText(from);
+        window.toField->setText(to);
+        window.buildRoute();
+        return window.route() && !window.stepsText().isEmpty() && !m_form->mapView().routeLine().empty();
+    }
+    void closeLists()
+    {
+        for (QLineEdit* field : {route().fromField, route().toField})
+            field->completer()->popup()->hide();
+    }
+    // No route anywhere: not on the map, in the summary, the list, "Печать"
+    // or Ctrl+C.
+    void verifyNoRoute()
+    {
+        TRouteForm& window = route();
+        QVERIFY(!window.route());
+        QVERIFY(window.stepsText().isEmpty());
+        QVERIFY(m_form->mapView().routeLine().empty());
+        QCOMPARE(window.stepsList->count(), 0);
+        QVERIFY(window.summaryLabel->text().isEmpty());
+        QVERIFY(!window.printButton->isEnabled());
+        QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
+        QTest::keyClick(window.stepsList, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("прежнее"));
+    }
     TRouteForm& route()
     {
         if (!m_form->routeForm())
