@@ -81,9 +81,11 @@ void MapControl::paintEvent(QPaintEvent*)
     if (!piece) {
         // Over the whole-map picture the route needs the map's size alone,
         // not its pixels.
-        if (!m_view.routeLine().empty() && m_view.hasMap())
-            paintRoute(painter, m_view.routeLine(),
-                       mapOntoRect(QRectF(QPointF(0, 0), QSizeF(m_view.mapSize())), QRectF(rect())));
+        if (m_view.hasMap()) {
+            const QTransform onPicture = mapOntoRect(QRectF(QPointF(0, 0), QSizeF(m_view.mapSize())), QRectF(rect()));
+            paintRoute(painter, m_view.routeLine(), onPicture);
+            paintPickedPoints(painter, m_view.pickedFrom(), m_view.pickedTo(), onPicture);
+        }
         paintFocusFrame(painter);
         return;
     }
@@ -93,8 +95,9 @@ void MapControl::paintEvent(QPaintEvent*)
     renderPiece(m_view.mapBitmap(), m_view.presentedOrigin(), m_piece);
     painter.drawImage(QPoint(0, 0), m_piece);
     painter.setClipRect(QRect(QPoint(0, 0), size));
-    paintRoute(painter, m_view.routeLine(), QTransform::fromTranslate(-m_view.presentedOrigin().x(),
-                                                                      -m_view.presentedOrigin().y()));
+    const QTransform onPiece = QTransform::fromTranslate(-m_view.presentedOrigin().x(), -m_view.presentedOrigin().y());
+    paintRoute(painter, m_view.routeLine(), onPiece);
+    paintPickedPoints(painter, m_view.pickedFrom(), m_view.pickedTo(), onPiece);
     if (const auto house = m_view.houseMark())
         paintHousePin(painter, *house - m_view.presentedOrigin());
     painter.setClipping(false);

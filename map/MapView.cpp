@@ -109,12 +109,23 @@ void MapView::clearRoute()
     emit presentationChanged();
 }
 
-void MapView::showRoute()
+void MapView::setPickedPoints(std::optional<QPoint> from, std::optional<QPoint> to)
+{
+    m_pickedFrom = from;
+    m_pickedTo = to;
+    emit presentationChanged();
+}
+
+void MapView::showRoute(const QRect& freeArea)
 {
     if (m_routeLine.empty() || m_map.isNull())
         return;
     const QSize viewport = viewportSize();
-    const std::optional<QPoint> origin = pieceHolding(routeBox(m_routeLine), viewport, mapSize());
+    const QRect box = routeBox(m_routeLine);
+    const QRect area = freeArea & QRect(QPoint(0, 0), viewport);
+    std::optional<QPoint> origin = area.isEmpty() ? std::nullopt : pieceHolding(box, area, viewport, mapSize());
+    if (!origin)
+        origin = pieceHolding(box, viewport, mapSize());
     if (!origin) {
         ShowWholeMap();
         return;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -104,9 +105,16 @@ public:
     void setRoute(std::vector<QPointF> line);
     void clearRoute();
     const std::vector<QPointF>& routeLine() const { return m_routeLine; }
+    // The points picked on the map for a route's start and end, marked until
+    // replaced; none where a field names something else.
+    void setPickedPoints(std::optional<QPoint> from, std::optional<QPoint> to);
+    const std::optional<QPoint>& pickedFrom() const { return m_pickedFrom; }
+    const std::optional<QPoint>& pickedTo() const { return m_pickedTo; }
     // Shows the route: the full-scale view on the piece that holds all of it,
-    // or the whole map where it does not fit into the viewport.
-    void showRoute();
+    // or the whole map where it does not fit into the viewport. Where it fits
+    // into `freeArea` (control pixels: the part of the map a window over it
+    // leaves free), it is shown there.
+    void showRoute(const QRect& freeArea = {});
 
 signals:
     // What the control shows has changed: a piece was presented, the whole map
@@ -140,4 +148,6 @@ private:
 
     std::optional<QPoint> m_houseMark;
     std::vector<QPointF> m_routeLine;
+    std::optional<QPoint> m_pickedFrom;
+    std::optional<QPoint> m_pickedTo;
 };

@@ -48,9 +48,14 @@ QRect routeBox(const std::vector<QPointF>& line)
 
 std::optional<QPoint> pieceHolding(const QRect& box, QSize piece, QSize map)
 {
-    if (box.width() > piece.width() || box.height() > piece.height())
+    return pieceHolding(box, QRect(QPoint(0, 0), piece), piece, map);
+}
+
+std::optional<QPoint> pieceHolding(const QRect& box, const QRect& area, QSize piece, QSize map)
+{
+    if (box.width() > area.width() || box.height() > area.height())
         return std::nullopt;
-    const QPoint centred = box.center() - QPoint(piece.width() / 2, piece.height() / 2);
+    const QPoint centred = box.center() - (area.topLeft() + QPoint(area.width() / 2, area.height() / 2));
     return QPoint(std::clamp(centred.x(), 0, std::max(0, map.width() - piece.width())),
                   std::clamp(centred.y(), 0, std::max(0, map.height() - piece.height())));
 }
@@ -89,5 +94,26 @@ void paintRoute(QPainter& painter, const std::vector<QPointF>& line, const QTran
     painter.setPen(Qt::NoPen);
     painter.setBrush(kRouteColour);
     painter.drawEllipse(end, radius / 3, radius / 3);
+    painter.restore();
+}
+
+void paintPickedPoints(QPainter& painter, const std::optional<QPoint>& from, const std::optional<QPoint>& to,
+                       const QTransform& mapToTarget)
+{
+    constexpr qreal kArm = 7;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const std::optional<QPoint>& point : {from, to}) {
+        if (!point)
+            continue;
+        // The pixel's middle, so that the cross is centred on the pixel clicked.
+        const QPointF at = mapToTarget.map(QPointF(*point) + QPointF(0.5, 0.5));
+        const QLineF strokes[] = {QLineF(at - QPointF(kArm, kArm), at + QPointF(kArm, kArm)),
+                                  QLineF(at - QPointF(kArm, -kArm), at + QPointF(kArm, -kArm))};
+        painter.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLines(strokes, 2);
+        painter.setPen(QPen(kRouteColour, 2.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLines(strokes, 2);
+    }
     painter.restore();
 }

@@ -23,6 +23,12 @@ class QPainter;
 // still reads on the reduced map.
 void paintRoute(QPainter& painter, const std::vector<QPointF>& line, const QTransform& mapToTarget);
 
+// The points picked on the map for a route's start and end, each a small
+// cross where the person clicked (a house's plot or open ground, which the
+// route's own ends on the streets may lie apart from), in the route's colour.
+void paintPickedPoints(QPainter& painter, const std::optional<QPoint>& from, const std::optional<QPoint>& to,
+                       const QTransform& mapToTarget);
+
 // The transform of the whole-map picture and of a page: the map's rectangle
 // `source` onto `target`, as the reducing stretch lays it.
 QTransform mapOntoRect(const QRectF& source, const QRectF& target);
@@ -35,3 +41,6 @@ QRect routeBox(const std::vector<QPointF>& line);
 // The origin of a piece of the map of the given size with the box in its
 // middle, kept within the map; none where the box is larger than the piece.
 std::optional<QPoint> pieceHolding(const QRect& box, QSize piece, QSize map);
+// The same with the box in the middle of `area`, a part of the piece (in the
+// piece's pixels); none where the box is larger than the area.
+std::optional<QPoint> pieceHolding(const QRect& box, const QRect& area, QSize piece, QSize map);

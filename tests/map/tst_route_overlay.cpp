@@ -30,6 +30,13 @@ std::vector<QPointF> longRoute()
     return {QPointF(300, 300), QPointF(3300, 300), QPointF(3300, 2400)};
 }
 
+// The route's violet, or nearly: an antialiased mark's middle.
+bool isRouteViolet(const QColor& colour)
+{
+    return std::abs(colour.red() - kRouteColour.red()) < 40 && colour.green() < 60
+        && std::abs(colour.blue() - kRouteColour.blue()) < 40;
+}
+
 } // namespace
 
 // A route over the map: painted from the view's state in the full-scale view,
@@ -75,6 +82,55 @@ private slots:
         const QPointF middle = mapOntoRect(QRectF(0, 0, 3684, 2698), QRectF(0, 0, 800, 519)).map(QPointF(1800, 300));
         QCOMPARE(shown.pixelColor(middle.toPoint()), kRouteColour);
         QCOMPARE(shown.pixelColor(QPoint(400, 300)), kOrange);
+    }
+
+    // A route shown beside a window over the map: in the part it leaves free
+    // where it fits there, centred in the whole view where it does not.
+    void aRouteIsShownInTheFreePartOfTheMap_data()
+    {
+        QTest::addColumn<QRect>("free");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("left") << QRect(0, 0, 400, 519) << true;
+        QTest::newRow("right") << QRect(420, 0, 378, 519) << true;
+        QTest::newRow("too narrow") << QRect(0, 0, 300, 519) << false;
+    }
+    void aRouteIsShownInTheFreePartOfTheMap()
+    {
+        QFETCH(QRect, free);
+        QFETCH(bool, fits);
+        m_view->setRoute(shortRoute());
+        m_view->showRoute(free);
+        QVERIFY(m_view->showsPiece());
+        const QRect shownBox = routeBox(shortRoute()).translated(-m_view->presentedOrigin());
+        QCOMPARE(free.contains(shownBox), fits);
+        QVERIFY(QRect(QPoint(0, 0), m_view->viewportSize()).contains(shownBox));
+    }
+
+    // A point picked on the map is marked where it was picked, in the
+    // full-scale view and on the whole-map picture, until taken back.
+    void pickedPointsAreMarkedInBothViews()
+    {
+        const QPoint from(1750, 1300);
+        const QPoint to(1950, 1330);
+        m_view->setRoute(shortRoute());
+        m_view->showRoute();
+        m_view->setPickedPoints(from, to);
+        const QPoint origin = m_view->presentedOrigin();
+        QImage shown = m_control->grab().toImage();
+        for (const QPoint& point : {from, to}) {
+            QVERIFY(isRouteViolet(shown.pixelColor(point - origin)));
+            QCOMPARE(shown.pixelColor(point - origin + QPoint(0, 12)), kOrange);
+        }
+        m_view->ShowWholeMap();
+        const QTransform reduced = mapOntoRect(QRectF(0, 0, 3684, 2698), QRectF(0, 0, 800, 519));
+        shown = m_control->grab().toImage();
+        QVERIFY(isRouteViolet(shown.pixelColor(reduced.map(QPointF(from) + QPointF(0.5, 0.5)).toPoint())));
+        m_view->setPickedPoints(std::nullopt, std::nullopt);
+        shown = m_control->grab().toImage();
+        QCOMPARE(shown.pixelColor(reduced.map(QPointF(from) + QPointF(0.5, 0.5)).toPoint()), kOrange);
+        m_view->showRoute();
+        shown = m_control->grab().toImage();
+        QCOMPARE(shown.pixelColor(to - m_view->presentedOrigin()), kOrange);
     }
 
     void theRouteStaysUntilCleared()
