@@ -250,6 +250,9 @@ private:
     // The route window, made when first opened, after the tables it looks
     // names up in (read then: nothing of it slows the start-up).
     void openRouteForm();
+    // The part of the map control a window leaves free, in the control's
+    // pixels: where a route is shown so that the window does not hide it.
+    QRect mapLeftFreeBy(const QWidget& window) const;
 
     std::unique_ptr<TRouteForm> m_routeForm;
     // While a point is picked on the map, the route it brings is drawn where

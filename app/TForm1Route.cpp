@@ -58,7 +58,11 @@ void TForm1::openRouteForm()
                 handler([this](const std::vector<QPointF>& line) {
                     m_mapView->setRoute(line);
                     if (!m_pickingRoutePoint)
-                        m_mapView->showRoute();
+                        m_mapView->showRoute(mapLeftFreeBy(*m_routeForm));
+                }));
+        connect(m_routeForm.get(), &TRouteForm::pickedPointsChanged, this,
+                handler([this](std::optional<QPoint> from, std::optional<QPoint> to) {
+                    m_mapView->setPickedPoints(from, to);
                 }));
         connect(m_routeForm.get(), &TRouteForm::routeCleared, this, handler([this] { m_mapView->clearRoute(); }));
         connect(m_routeForm.get(), &TRouteForm::printRequested, this, handler([this](const RouteSheet& sheet) {
@@ -74,6 +78,20 @@ void TForm1::openRouteForm()
     m_routeForm->show();
     m_routeForm->raise();
     m_routeForm->activateWindow();
+}
+
+QRect TForm1::mapLeftFreeBy(const QWidget& window) const
+{
+    // The map control's part left or right of the window, whichever is
+    // wider, in the control's pixels; all of it where the window is elsewhere.
+    const QRect control(Image1->mapToGlobal(QPoint(0, 0)), Image1->size());
+    const QRect frame = window.isVisible() ? window.frameGeometry() : QRect();
+    if (!frame.intersects(control))
+        return QRect(QPoint(0, 0), Image1->size());
+    const QRect left(control.topLeft(), QPoint(frame.left() - 1, control.bottom()));
+    const QRect right(QPoint(frame.right() + 1, control.top()), control.bottomRight());
+    const QRect wider = left.width() >= right.width() ? left : right;
+    return wider.translated(-control.topLeft());
 }
 
 void TForm1::RouteButtonClick()

@@ -4,8 +4,10 @@
 #include "base/HandlerBoundary.h"
 #include "base/HouseAddress.h"
 #include "base/HouseTable.h"
+#include "base/StreetCatalogue.h"
 #include "base/TownTables.h"
 #include "route/RouteTables.h"
+#include "route/StreetGraph.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -179,6 +181,16 @@ bool TRouteForm::eventFilter(QObject* watched, QEvent* event)
 
 void TRouteForm::pickPoint(Field field, QPoint mapPoint)
 {
+    const PlaceEnd end = pickedEnd(mapPoint);
+    edit(field)->setText(end.title);
+    m_chosen[field] = Chosen{end.title, std::nullopt, end, mapPoint};
+    showMessage(field, {});
+    tellPickedPoints();
+    placesChanged();
+}
+
+PlaceEnd TRouteForm::pickedEnd(QPoint mapPoint)
+{
     TownTables& town = m_tables.town();
     PlaceEnd end;
     end.found = true;
@@ -186,16 +198,39 @@ void TRouteForm::pickPoint(Field field, QPoint mapPoint)
     end.arrival = QStringLiteral("точка на карте");
     QString text = QStringLiteral("Точка на карте");
     if (const House* house = town.houses().houseAt(mapPoint)) {
+        // The field names the house, so the route leaves from its front on
+        // its own street, not from whichever centre line is nearest the click.
+        end.point = house->front;
+        end.street = house->street;
         end.arrival = houseAddress(*house, town.catalogue());
         text += QStringLiteral(": ") + end.arrival;
     } else {
+        // No house to name: the field names the street the route leaves from.
         text += QStringLiteral(" (%1, %2)").arg(mapPoint.x()).arg(mapPoint.y());
+        const std::optional<StreetPosition> nearest = m_tables.graph().nearestPosition(QPointF(mapPoint));
+        if (nearest) {
+            end.street = m_tables.graph().edges()[std::size_t(nearest->edge)].street;
+            const StreetRow* street = end.street != 0 ? town.catalogue().row(end.street) : nullptr;
+            text += street ? QStringLiteral(", у %1").arg(streetInAddress(*street))
+                           : QStringLiteral(", у дороги без названия");
+        }
     }
     end.title = text;
-    edit(field)->setText(text);
-    m_chosen[field] = Chosen{text, std::nullopt, end};
-    showMessage(field, {});
-    placesChanged();
+    return end;
+}
+
+void TRouteForm::tellPickedPoints()
+{
+    std::array<std::optional<QPoint>, 2> points;
+    for (const Field field : {From, To}) {
+        const std::optional<Chosen>& chosen = m_chosen[field];
+        if (chosen && chosen->picked && chosen->text == edit(field)->text())
+            points[field] = chosen->picked;
+    }
+    if (points == m_markedPoints)
+        return;
+    m_markedPoints = points;
+    emit pickedPointsChanged(points[From], points[To]);
 }
 
 PlaceEnd TRouteForm::fieldEnd(Field field, const PlaceFinder& places) const
@@ -225,6 +260,7 @@ void TRouteForm::buildRoute()
         return;
     // Built now, from the text as it stands: no list comes after it.
     m_completionPause.stop();
+    tellPickedPoints();
     const PlaceFinder& places = m_tables.places();
     const PlaceEnd from = fieldEnd(From, places);
     const PlaceEnd to = fieldEnd(To, places);
@@ -298,6 +334,7 @@ void TRouteForm::clearRoute()
         m_completions[field]->clear();
         showMessage(field, {});
     }
+    tellPickedPoints();
     // A new route begins where from.
     fromField->setFocus();
 }
@@ -330,6 +367,7 @@ void TRouteForm::swapPlaces()
     const std::array<QString, 2> messages = m_messages;
     showMessage(From, messages[To]);
     showMessage(To, messages[From]);
+    tellPickedPoints();
     placesChanged();
 }
 

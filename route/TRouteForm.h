@@ -85,6 +85,10 @@ signals:
     void routeCleared();
     // "Печать": the route's page to be previewed and printed.
     void printRequested(const RouteSheet& sheet);
+    // The points picked on the map that the fields still name, in map pixels,
+    // to be marked where the person clicked; none for a field that names
+    // something else.
+    void pickedPointsChanged(std::optional<QPoint> from, std::optional<QPoint> to);
 
 protected:
     // Ctrl+C on the list of steps copies all of them, not the one item the
@@ -98,6 +102,8 @@ private:
         QString text;
         std::optional<PlaceMatch> place;
         std::optional<PlaceEnd> end;
+        // Where the person clicked, for a point picked on the map.
+        std::optional<QPoint> picked;
     };
 
     QLineEdit* edit(Field field) const { return field == From ? fromField : toField; }
@@ -127,6 +133,11 @@ private:
     void showRoute(const PlannedRoute& route);
     // The route gone from the map, the summary, the list, "Печать" and Ctrl+C.
     void forgetRoute();
+    // Where a point picked on the map leaves from: the front of the house
+    // clicked on, on the house's own street; elsewhere the nearest street.
+    PlaceEnd pickedEnd(QPoint mapPoint);
+    // The map told of the picked points the fields name now, where they changed.
+    void tellPickedPoints();
 
     RouteTables& m_tables;
     std::array<QCompleter*, 2> m_completers{};
@@ -144,4 +155,5 @@ private:
     std::optional<PlannedRoute> m_route;
     QString m_routeFrom;
     QString m_routeTo;
+    std::array<std::optional<QPoint>, 2> m_markedPoints;
 };

@@ -91,6 +91,7 @@ void TRouteForm::fieldEdited(Field field)
     const QString text = edit(field)->text();
     if (m_chosen[field] && m_chosen[field]->text != text)
         m_chosen[field].reset();
+    tellPickedPoints();
     showMessage(field, {});
     // The list offered the text before the edit; the field would show it again
     // at once, until the pause brings the new one.
@@ -137,7 +138,8 @@ void TRouteForm::completionChosen(Field field, int row)
         return;
     const PlaceMatch& place = m_offered[field][std::size_t(row)];
     edit(field)->setText(place.title);
-    m_chosen[field] = Chosen{place.title, place, std::nullopt};
+    m_chosen[field] = Chosen{place.title, place, std::nullopt, std::nullopt};
     showMessage(field, {});
+    tellPickedPoints();
     placesChanged();
 }

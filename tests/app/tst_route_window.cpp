@@ -2,9 +2,15 @@
 #include "AppFolderFixture.h"
 
 #include "app/TForm1.h"
+#include "base/HouseAddress.h"
+#include "base/HouseTable.h"
+#include "base/StreetCatalogue.h"
+#include "base/TownTables.h"
 #include "map/MapBitmap.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
+#include "map/RouteOverlay.h"
+#include "route/StreetGraph.h"
 #include "route/TRouteForm.h"
 
 #include <QAbstractItemView>
@@ -445,6 +451,107 @@ private slots:
         const std::vector<QPointF>& line = window.route()->line;
         QVERIFY(QLineF(line.front(), QPointF(origin + QPoint(300, 200))).length() < 120);
         QVERIFY(QLineF(line.back(), QPointF(origin + QPoint(500, 300))).length() < 120);
+    }
+
+    // A point on a house's plot: the field names the house, and the route
+    // leaves from the house's front on its own street, even where another
+    // street's centre line is nearer the click. The map marks the click.
+    void aPickedHouseIsWhereTheRouteStarts()
+    {
+        TRouteForm& window = route();
+        TownTables town;
+        const StreetGraph graph = StreetGraph::load();
+        const House* house = nullptr;
+        for (const House& candidate : town.houses().houses()) {
+            const QPoint centre = plotCentre(candidate);
+            const auto nearest = graph.nearestPosition(QPointF(centre));
+            if (town.houses().houseAt(centre) == &candidate && nearest
+                && graph.edges()[std::size_t(nearest->edge)].street != candidate.street
+                && graph.nearestPosition(QPointF(candidate.front), candidate.street)) {
+                house = &candidate;
+                break;
+            }
+        }
+        QVERIFY(house);
+        const QPoint clicked = plotCentre(*house);
+        window.toField->setText(QStringLiteral("Больница"));
+        window.pickPoint(TRouteForm::From, clicked);
+        QCOMPARE(window.fromField->text(),
+                 QStringLiteral("Точка на карте: ") + houseAddress(*house, town.catalogue()));
+        QVERIFY(window.route());
+        const QPointF onItsStreet = graph.nearestPosition(QPointF(house->front), house->street)->point;
+        QVERIFY2(QLineF(window.route()->line.front(), onItsStreet).length() < 0.5,
+                 qPrintable(QStringLiteral("%1,%2").arg(window.route()->line.front().x()).arg(window.route()->line.front().y())));
+        MapView& view = m_form->mapView();
+        QCOMPARE(view.pickedFrom(), std::optional<QPoint>(clicked));
+        QCOMPARE(view.pickedTo(), std::optional<QPoint>());
+        // Swapped, the mark goes with its field; gone once the field names
+        // something else, and after "Очистить".
+        window.swapButton->click();
+        QCOMPARE(view.pickedTo(), std::optional<QPoint>(clicked));
+        QCOMPARE(view.pickedFrom(), std::optional<QPoint>());
+        QCOMPARE(window.route()->line.back(), onItsStreet);
+        window.toField->setText(QStringLiteral("Архив"));
+        window.buildRoute();
+        QCOMPARE(view.pickedTo(), std::optional<QPoint>());
+        window.pickPoint(TRouteForm::To, clicked);
+        QCOMPARE(view.pickedTo(), std::optional<QPoint>(clicked));
+        window.clearButton->click();
+        QCOMPARE(view.pickedTo(), std::optional<QPoint>());
+    }
+
+    // A point on no house: the field names the street the route leaves from.
+    void aPointOffTheHousesNamesItsStreet()
+    {
+        TRouteForm& window = route();
+        TownTables town;
+        const StreetGraph graph = StreetGraph::load();
+        const StreetRow* street = nullptr;
+        QPoint clicked;
+        for (const StreetEdge& edge : graph.edges()) {
+            const QPoint middle = edge.points[edge.points.size() / 2].toPoint();
+            const auto nearest = graph.nearestPosition(QPointF(middle));
+            if (edge.street != 0 && !town.houses().houseAt(middle) && nearest
+                && graph.edges()[std::size_t(nearest->edge)].street == edge.street) {
+                street = town.catalogue().row(edge.street);
+                clicked = middle;
+                break;
+            }
+        }
+        QVERIFY(street);
+        window.toField->setText(QStringLiteral("Больница"));
+        window.pickPoint(TRouteForm::From, clicked);
+        QVERIFY2(window.fromField->text().endsWith(QStringLiteral(", у ") + streetInAddress(*street)),
+                 qPrintable(window.fromField->text()));
+        QVERIFY(window.route());
+        QVERIFY(QLineF(window.route()->line.front(), QPointF(clicked)).length() < 2);
+        QVERIFY2(window.stepsList->item(0)->text().startsWith(streetInAddress(*street))
+                     || window.route()->steps.size() == 1,
+                 qPrintable(window.stepsList->item(0)->text()));
+    }
+
+    // A route shown at full scale goes where the window over the map leaves
+    // room for it, not under the window.
+    void theWindowHidesNoneOfItsRoute()
+    {
+        TRouteForm& window = route();
+        MapControl& control = m_form->mapControl();
+        const QRect onScreen(control.mapToGlobal(QPoint(0, 0)), control.size());
+        // The window over the map's right half.
+        window.move(onScreen.center().x(), onScreen.top() + 20);
+        QVERIFY(window.frameGeometry().intersects(onScreen));
+        QVERIFY(showRouteBetween(QStringLiteral("ул. Ленина, 38"), QStringLiteral("ул. Ленина, 29")));
+        MapView& view = m_form->mapView();
+        QVERIFY(view.showsPiece());
+        QRectF box = routeBounds(window.route()->line).translated(-QPointF(view.presentedOrigin()));
+        box.translate(QPointF(onScreen.topLeft()));
+        QVERIFY2(box.width() < window.frameGeometry().left() - onScreen.left(), "the route fits beside the window");
+        QVERIFY2(!box.intersects(QRectF(window.frameGeometry())),
+                 qPrintable(QStringLiteral("route %1,%2 %3x%4, window %5,%6 %7x%8")
+                                .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                                .arg(window.frameGeometry().x()).arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width()).arg(window.frameGeometry().height())));
+        QVERIFY(onScreen.contains(box.toAlignedRect()));
     }
 
     // The field roads east of the town join no street: no way leads there.
