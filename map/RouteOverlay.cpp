@@ -55,7 +55,10 @@ std::optional<QPoint> pieceHolding(const QRect& box, const QRect& area, QSize pi
 {
     if (box.width() > area.width() || box.height() > area.height())
         return std::nullopt;
-    const QPoint centred = box.center() - (area.topLeft() + QPoint(area.width() / 2, area.height() / 2));
+    // The room left over shared on both sides: a box as large as the area
+    // fills it exactly.
+    const QPoint centred(box.left() - area.left() - (area.width() - box.width()) / 2,
+                         box.top() - area.top() - (area.height() - box.height()) / 2);
     return QPoint(std::clamp(centred.x(), 0, std::max(0, map.width() - piece.width())),
                   std::clamp(centred.y(), 0, std::max(0, map.height() - piece.height())));
 }

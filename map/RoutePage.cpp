@@ -13,6 +13,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -23,9 +25,32 @@ constexpr int kHeadingPixels = 20;
 constexpr int kTextPixels = 14;
 constexpr int kLeastTextPixels = 8;
 
-const PageLayout& sheetLayout()
+// Map pixels to a layout pixel at most: the map's labels, about 11 pixels
+// high, print 1.5 mm high at half size, which still reads.
+constexpr double kMostReduction = 2.0;
+// The tallest map part of a page, which leaves the steps at least a few lines
+// below it.
+constexpr int kTallestUprightMap = 840;
+constexpr int kTallestLandscapeMap = 480;
+
+const PageLayout& sheetLayout(bool landscape)
 {
-    return PageLayout::portrait();
+    return landscape ? PageLayout::landscape() : PageLayout::portrait();
+}
+
+// The map part of a page of either orientation: its width, and the least and
+// most height it takes.
+struct MapAreaRoom {
+    bool landscape;
+    int width;
+    int leastHeight;
+    int mostHeight;
+};
+
+// The least reduction that lets the box fit the room, at least 1.
+double reductionFor(const QRect& box, const MapAreaRoom& room)
+{
+    return std::max({1.0, double(box.width()) / room.width, double(box.height()) / room.mostHeight});
 }
 
 // A line of text where the page shows it.
@@ -93,27 +118,48 @@ PlacedLines placeLinesToFit(const QStringList& lines, const QFont& font, const Q
 QSize routePageMapSize()
 {
     // The page's width less its margins, at the map's own proportions.
-    const int width = sheetLayout().bandPixels.width() - 2 * kMargin;
+    const int width = sheetLayout(false).bandPixels.width() - 2 * kMargin;
     return QSize(width, width * MapImageFormat::kHeight / MapImageFormat::kWidth);
 }
 
-QImage routeMapPicture(const MapBitmap& map, const std::vector<QPointF>& line, QSize size, QRect& source)
+RouteMapPicture routeMapPicture(const MapBitmap& map, const std::vector<QPointF>& line)
 {
     const QSize mapSize(map.width(), map.height());
     const QRect box = routeBox(line);
-    const std::optional<QPoint> holding = pieceHolding(box, size, mapSize);
-    const bool piece = holding.has_value();
-    const QPoint origin = holding.value_or(QPoint());
-    PagePicture picture(size);
-    drawMapOntoPage(map, piece, origin, picture);
-    source = pageSourceRect(size, mapSize, piece, origin);
-    return picture.toImage();
+    const QSize least = routePageMapSize();
+    const MapAreaRoom upright{false, least.width(), least.height(), kTallestUprightMap};
+    const MapAreaRoom landscape{true, sheetLayout(true).bandPixels.width() - 2 * kMargin, least.height() * 3 / 4,
+                                kTallestLandscapeMap};
+    // The orientation that needs the less reduction; upright where both fit.
+    const MapAreaRoom& room = reductionFor(box, landscape) < reductionFor(box, upright) ? landscape : upright;
+    const double reduction = reductionFor(box, room);
+
+    RouteMapPicture picture;
+    if (reduction > kMostReduction) {
+        picture.area = least;
+        PagePicture page(least);
+        drawMapOntoPage(map, false, QPoint(), page);
+        picture.image = page.toImage();
+        picture.source = pageSourceRect(least, mapSize, false, QPoint());
+        return picture;
+    }
+    picture.landscape = room.landscape;
+    // As tall as the route needs, so that the steps keep the rest.
+    const int height = std::clamp(int(std::ceil(box.height() / reduction)), room.leastHeight, room.mostHeight);
+    picture.area = QSize(room.width, height);
+    const QSize sourceSize(int(std::ceil(room.width * reduction)), int(std::ceil(height * reduction)));
+    const QPoint origin = pieceHolding(box, sourceSize, mapSize).value_or(box.topLeft());
+    PagePicture page(sourceSize);
+    drawMapOntoPage(map, true, origin, page);
+    picture.image = page.toImage();
+    picture.source = pageSourceRect(sourceSize, mapSize, true, origin);
+    return picture;
 }
 
-void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const QImage& mapPicture, const QRect& source)
+void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const RouteMapPicture& picture)
 {
-    const int pageWidth = sheetLayout().bandPixels.width();
-    const int pageHeight = sheetLayout().bandPixels.height();
+    const int pageWidth = sheetLayout(picture.landscape).bandPixels.width();
+    const int pageHeight = sheetLayout(picture.landscape).bandPixels.height();
     const int textWidth = pageWidth - 2 * kMargin;
     painter.fillRect(QRect(0, 0, pageWidth, pageHeight), Qt::white);
     painter.setPen(Qt::black);
@@ -128,11 +174,12 @@ void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const QImage& m
     painter.drawText(heading, Qt::TextWordWrap, QStringLiteral("Маршрут: %1 — %2").arg(sheet.from, sheet.to), &used);
     y = used.bottom() + 10;
 
-    const QRect mapArea(QPoint(kMargin, y), mapPicture.size());
-    painter.drawImage(mapArea.topLeft(), mapPicture);
+    const QRect mapArea(QPoint(kMargin, y), picture.area);
+    // A reduced piece keeps its pixels: the printer has many to a layout pixel.
+    painter.drawImage(mapArea, picture.image);
     painter.save();
     painter.setClipRect(mapArea);
-    paintRoute(painter, sheet.line, mapOntoRect(source, mapArea));
+    paintRoute(painter, sheet.line, mapOntoRect(picture.source, mapArea));
     painter.restore();
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(mapArea.adjusted(0, 0, -1, -1));
@@ -153,25 +200,24 @@ void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const QImage& m
         painter.drawText(line.rect, Qt::TextWordWrap, line.text);
 }
 
-void printRouteSheet(QPrinter& printer, const RouteSheet& sheet, const QImage& mapPicture, const QRect& source)
+void printRouteSheet(QPrinter& printer, const RouteSheet& sheet, const RouteMapPicture& picture)
 {
     QPainter painter;
     beginPage(painter, printer);
-    paintRouteSheet(painter, sheet, mapPicture, source);
+    paintRouteSheet(painter, sheet, picture);
     painter.end();
 }
 
 void previewRouteSheet(QWidget* over, const MapBitmap& map, const RouteSheet& sheet)
 {
-    QRect source;
-    const QImage picture = routeMapPicture(map, sheet.line, routePageMapSize(), source);
+    const RouteMapPicture picture = routeMapPicture(map, sheet.line);
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, sheetLayout());
+    setUpPrinter(printer, sheetLayout(picture.landscape));
     QPrintPreviewDialog preview(&printer, over);
     preview.setObjectName(QStringLiteral("RoutePreview"));
     preview.setWindowTitle(QStringLiteral("Предварительный просмотр"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     handler([&](QPrinter* target) { printRouteSheet(*target, sheet, picture, source); }));
+                     handler([&](QPrinter* target) { printRouteSheet(*target, sheet, picture); }));
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     preview.exec();
 }

@@ -13,23 +13,39 @@ class QPainter;
 class QPrinter;
 class QWidget;
 
-// The map part of a route's page: the piece of the map that holds the whole
-// route, pixel for pixel, where it fits into `size`; otherwise the whole map,
-// reduced as the whole-map view reduces it. `source` is set to the rectangle
-// of the map the picture shows.
-QImage routeMapPicture(const MapBitmap& map, const std::vector<QPointF>& line, QSize size, QRect& source);
+// The map part of a route's page. A route is printed where the street names
+// along it can be read: the piece of the map that holds it pixel for pixel
+// where that fits the page, on an upright page or, for a wide route, a
+// landscape one; otherwise that piece reduced, by at most half, at which the
+// map's labels still read on paper. A route larger than that gets the whole
+// map, reduced as the whole-map view reduces it.
+struct RouteMapPicture {
+    // The map's pixels of `source`, one to a map pixel; for the whole map,
+    // already reduced to `area`.
+    QImage image;
+    // The rectangle of the map shown, in map pixels.
+    QRect source;
+    // The size of the map on the page, in layout pixels (96 to the inch).
+    QSize area;
+    bool landscape = false;
+    // Map pixels to a layout pixel across: 1 at full scale.
+    double reduction() const { return area.isEmpty() ? 1.0 : double(source.width()) / area.width(); }
+};
+RouteMapPicture routeMapPicture(const MapBitmap& map, const std::vector<QPointF>& line);
 
-// The size of the map part on the page, in layout pixels (96 to the inch).
+// The least size of the map part on an upright page, in layout pixels, which
+// the whole map is reduced to.
 QSize routePageMapSize();
 
-// Paints the route's page, A4 portrait in layout pixels from the paper's corner:
-// a heading, the map picture with the route over it, the summary and the steps
-// (in a smaller type where they would not fit otherwise).
-void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const QImage& mapPicture, const QRect& source);
+// Paints the route's page, A4 in the picture's orientation, in layout pixels
+// from the paper's corner: a heading, the map picture with the route over it,
+// the summary and the steps (in a smaller type where they would not fit
+// otherwise).
+void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const RouteMapPicture& picture);
 
 // Paints the page on a printer, the preview's or a real one; throws AppError
 // when the printer cannot be painted on.
-void printRouteSheet(QPrinter& printer, const RouteSheet& sheet, const QImage& mapPicture, const QRect& source);
+void printRouteSheet(QPrinter& printer, const RouteSheet& sheet, const RouteMapPicture& picture);
 
 // Shows the page in the program's print preview over a window, from which the
 // user prints; returns when the preview is closed.

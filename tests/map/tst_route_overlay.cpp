@@ -39,6 +39,8 @@ bool isRouteViolet(const QColor& colour)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::vector<QPointF>)
+
 // A route over the map: painted from the view's state in the full-scale view,
 // in the whole-map picture and on the printed page, never into the map.
 class TestRouteOverlay : public QObject {
@@ -159,18 +161,47 @@ private slots:
         QCOMPARE(printed.pixelColor(QPoint(1850, 1200) - origin), kOrange);
     }
 
-    // The route's own page: the piece that holds a short route, pixel for
-    // pixel; the whole map for a long one.
-    void theRoutePageTakesThePieceOrTheWholeMap()
+    // The route's own page shows its way where the street names read: the
+    // piece that holds it pixel for pixel where it fits an upright or a
+    // landscape page, reduced by at most half where it does not, and the
+    // whole map only for a route larger than that.
+    void theRoutePageShowsTheWayAtALegibleScale_data()
     {
-        const QSize size = routePageMapSize();
-        QCOMPARE(size.width(), 794 - 2 * 38);
-        QRect source;
-        routeMapPicture(m_view->mapBitmap(), shortRoute(), size, source);
-        QCOMPARE(source.size(), size);
-        QVERIFY(source.contains(routeBounds(shortRoute()).toAlignedRect()));
-        routeMapPicture(m_view->mapBitmap(), longRoute(), size, source);
-        QCOMPARE(source, QRect(0, 0, 3684, 2698));
+        QTest::addColumn<std::vector<QPointF>>("line");
+        QTest::addColumn<double>("reduction");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("short") << shortRoute() << 1.0 << false;
+        QTest::newRow("tall, 1 km") << std::vector<QPointF>{QPointF(1000, 500), QPointF(1000, 1200)} << 1.0 << false;
+        QTest::newRow("wide, 1 km") << std::vector<QPointF>{QPointF(1000, 500), QPointF(1950, 500)} << 1.0 << true;
+        QTest::newRow("tall, 2 km") << std::vector<QPointF>{QPointF(1000, 500), QPointF(1200, 500), QPointF(1200, 2100)}
+                                    << 1648.0 / 840 << false;
+        QTest::newRow("wide, 2 km") << std::vector<QPointF>{QPointF(500, 500), QPointF(2400, 500), QPointF(2400, 700)}
+                                    << 1948.0 / 1047 << true;
+    }
+    void theRoutePageShowsTheWayAtALegibleScale()
+    {
+        QFETCH(std::vector<QPointF>, line);
+        QFETCH(double, reduction);
+        QFETCH(bool, landscape);
+        const RouteMapPicture picture = routeMapPicture(m_view->mapBitmap(), line);
+        QCOMPARE(picture.landscape, landscape);
+        QVERIFY2(std::abs(picture.reduction() - reduction) < 0.01, qPrintable(QString::number(picture.reduction())));
+        QVERIFY(picture.source.contains(routeBox(line)));
+        // The map's pixels as they are, the page reducing them.
+        QCOMPARE(picture.image.size(), picture.source.size());
+        QVERIFY(std::abs(picture.source.height() - picture.area.height() * reduction) < 2);
+        const QSize page = (landscape ? PageLayout::landscape() : PageLayout::portrait()).bandPixels;
+        QVERIFY(picture.area.width() <= page.width() - 2 * 38);
+        QVERIFY(picture.area.height() <= page.height() * 3 / 4);
+    }
+
+    void aRouteLargerThanTwiceThePageGetsTheWholeMap()
+    {
+        const RouteMapPicture picture = routeMapPicture(m_view->mapBitmap(), longRoute());
+        QCOMPARE(picture.source, QRect(0, 0, 3684, 2698));
+        QCOMPARE(picture.area, routePageMapSize());
+        QCOMPARE(picture.image.size(), routePageMapSize());
+        QVERIFY(!picture.landscape);
     }
 
     // However many steps, they all stay on the page, above its margin.
@@ -187,12 +218,11 @@ private slots:
                          QStringLiteral("Длина 500 м"), {}, shortRoute()};
         for (int i = 0; i < steps; ++i)
             sheet.steps.append(QStringLiteral("направо на ул. Первомайская — %1 м").arg(10 * i));
-        QRect source;
-        const QImage picture = routeMapPicture(m_view->mapBitmap(), sheet.line, routePageMapSize(), source);
+        const RouteMapPicture picture = routeMapPicture(m_view->mapBitmap(), sheet.line);
         const QSize page = PageLayout::portrait().bandPixels;
         QImage sheetImage(page, QImage::Format_RGB32);
         QPainter painter(&sheetImage);
-        paintRouteSheet(painter, sheet, picture, source);
+        paintRouteSheet(painter, sheet, picture);
         painter.end();
         // Something is written in the last step's band, and nothing in the
         // bottom margin.
@@ -202,7 +232,7 @@ private slots:
                 inkAtTheBottom |= sheetImage.pixelColor(x, y) != QColor(Qt::white);
         QVERIFY(!inkAtTheBottom);
         // The route is on the page's map.
-        const QPoint onMap = mapOntoRect(source, QRectF(QPointF(38, 0), QSizeF(picture.size()))).map(
+        const QPoint onMap = mapOntoRect(picture.source, QRectF(QPointF(38, 0), QSizeF(picture.area))).map(
             QPointF(1850, 1200)).toPoint();
         bool violet = false;
         for (int y = 0; y < page.height() && !violet; ++y)
