@@ -8,6 +8,7 @@
 #include "map/PagePicture.h"
 #include "map/PrintPage.h"
 #include "map/RouteOverlay.h"
+#include "map/RouteParts.h"
 
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -122,27 +123,25 @@ QSize routePageMapSize()
     return QSize(width, width * MapImageFormat::kHeight / MapImageFormat::kWidth);
 }
 
-RouteMapPicture routeMapPicture(const MapBitmap& map, const std::vector<QPointF>& line)
+namespace {
+
+MapAreaRoom uprightRoom()
+{
+    const QSize least = routePageMapSize();
+    return {false, least.width(), least.height(), kTallestUprightMap};
+}
+
+MapAreaRoom landscapeRoom()
+{
+    return {true, sheetLayout(true).bandPixels.width() - 2 * kMargin, routePageMapSize().height() * 3 / 4,
+            kTallestLandscapeMap};
+}
+
+// The piece of the map that holds the box, in the room at the reduction.
+RouteMapPicture pieceInRoom(const MapBitmap& map, const QRect& box, const MapAreaRoom& room, double reduction)
 {
     const QSize mapSize(map.width(), map.height());
-    const QRect box = routeBox(line);
-    const QSize least = routePageMapSize();
-    const MapAreaRoom upright{false, least.width(), least.height(), kTallestUprightMap};
-    const MapAreaRoom landscape{true, sheetLayout(true).bandPixels.width() - 2 * kMargin, least.height() * 3 / 4,
-                                kTallestLandscapeMap};
-    // The orientation that needs the less reduction; upright where both fit.
-    const MapAreaRoom& room = reductionFor(box, landscape) < reductionFor(box, upright) ? landscape : upright;
-    const double reduction = reductionFor(box, room);
-
     RouteMapPicture picture;
-    if (reduction > kMostReduction) {
-        picture.area = least;
-        PagePicture page(least);
-        drawMapOntoPage(map, false, QPoint(), page);
-        picture.image = page.toImage();
-        picture.source = pageSourceRect(least, mapSize, false, QPoint());
-        return picture;
-    }
     picture.landscape = room.landscape;
     // As tall as the route needs, so that the steps keep the rest.
     const int height = std::clamp(int(std::ceil(box.height() / reduction)), room.leastHeight, room.mostHeight);
@@ -156,7 +155,45 @@ RouteMapPicture routeMapPicture(const MapBitmap& map, const std::vector<QPointF>
     return picture;
 }
 
-void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const RouteMapPicture& picture)
+} // namespace
+
+RouteMapPicture routeMapPicture(const MapBitmap& map, const std::vector<QPointF>& line)
+{
+    const QRect box = routeBox(line);
+    const MapAreaRoom upright = uprightRoom();
+    const MapAreaRoom landscape = landscapeRoom();
+    // The orientation that needs the less reduction; upright where both fit.
+    const MapAreaRoom& room = reductionFor(box, landscape) < reductionFor(box, upright) ? landscape : upright;
+    const double reduction = reductionFor(box, room);
+    if (reduction <= kMostReduction)
+        return pieceInRoom(map, box, room, reduction);
+
+    RouteMapPicture picture;
+    const QSize least = routePageMapSize();
+    picture.area = least;
+    PagePicture page(least);
+    drawMapOntoPage(map, false, QPoint(), page);
+    picture.image = page.toImage();
+    picture.source = pageSourceRect(least, QSize(map.width(), map.height()), false, QPoint());
+    return picture;
+}
+
+std::vector<RouteMapPicture> routeMapPictures(const MapBitmap& map, const std::vector<QPointF>& line)
+{
+    RouteMapPicture whole = routeMapPicture(map, line);
+    if (whole.reduction() <= kMostReduction)
+        return {std::move(whole)};
+    const MapAreaRoom upright = uprightRoom();
+    const QSize room(int(upright.width * kMostReduction), int(upright.mostHeight * kMostReduction));
+    std::vector<RouteMapPicture> pictures;
+    for (const std::vector<QPointF>& part : routeParts(line, room)) {
+        const QRect box = routeBox(part);
+        pictures.push_back(pieceInRoom(map, box, upright, std::min(reductionFor(box, upright), kMostReduction)));
+    }
+    return pictures;
+}
+
+void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const RouteMapPicture& picture, int part, int parts)
 {
     const int pageWidth = sheetLayout(picture.landscape).bandPixels.width();
     const int pageHeight = sheetLayout(picture.landscape).bandPixels.height();
@@ -171,7 +208,10 @@ void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const RouteMapP
     int y = kMargin;
     const QRect heading(kMargin, y, textWidth, kHeadingPixels * 3);
     QRect used;
-    painter.drawText(heading, Qt::TextWordWrap, QStringLiteral("Маршрут: %1 — %2").arg(sheet.from, sheet.to), &used);
+    QString title = QStringLiteral("Маршрут: %1 — %2").arg(sheet.from, sheet.to);
+    if (parts > 1)
+        title += QStringLiteral(" (часть %1 из %2)").arg(part + 1).arg(parts);
+    painter.drawText(heading, Qt::TextWordWrap, title, &used);
     y = used.bottom() + 10;
 
     const QRect mapArea(QPoint(kMargin, y), picture.area);
@@ -184,6 +224,8 @@ void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const RouteMapP
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(mapArea.adjusted(0, 0, -1, -1));
     y = mapArea.bottom() + 14;
+    if (part > 0)
+        return;
 
     // The summary and the steps, one a line, in the largest type that lets all
     // of them fit on the page, in two columns where one is not enough; what
@@ -200,24 +242,29 @@ void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const RouteMapP
         painter.drawText(line.rect, Qt::TextWordWrap, line.text);
 }
 
-void printRouteSheet(QPrinter& printer, const RouteSheet& sheet, const RouteMapPicture& picture)
+void printRouteSheet(QPrinter& printer, const RouteSheet& sheet, const std::vector<RouteMapPicture>& pictures)
 {
     QPainter painter;
     beginPage(painter, printer);
-    paintRouteSheet(painter, sheet, picture);
+    const int parts = int(pictures.size());
+    for (int part = 0; part < parts; ++part) {
+        if (part > 0 && !printer.newPage())
+            throw AppError(QStringLiteral("Printer selected is not valid"));
+        paintRouteSheet(painter, sheet, pictures[std::size_t(part)], part, parts);
+    }
     painter.end();
 }
 
 void previewRouteSheet(QWidget* over, const MapBitmap& map, const RouteSheet& sheet)
 {
-    const RouteMapPicture picture = routeMapPicture(map, sheet.line);
+    const std::vector<RouteMapPicture> pictures = routeMapPictures(map, sheet.line);
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, sheetLayout(picture.landscape));
+    setUpPrinter(printer, sheetLayout(!pictures.empty() && pictures.front().landscape));
     QPrintPreviewDialog preview(&printer, over);
     preview.setObjectName(QStringLiteral("RoutePreview"));
     preview.setWindowTitle(QStringLiteral("Предварительный просмотр"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     handler([&](QPrinter* target) { printRouteSheet(*target, sheet, picture); }));
+                     handler([&](QPrinter* target) { printRouteSheet(*target, sheet, pictures); }));
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     preview.exec();
 }

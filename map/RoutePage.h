@@ -32,6 +32,10 @@ struct RouteMapPicture {
     double reduction() const { return area.isEmpty() ? 1.0 : double(source.width()) / area.width(); }
 };
 RouteMapPicture routeMapPicture(const MapBitmap& map, const std::vector<QPointF>& line);
+// The maps of a route's pages: the one of routeMapPicture where the route
+// fits it at half size at least; otherwise the route cut into parts, each on
+// an upright page of its own at half size at least, in order along the way.
+std::vector<RouteMapPicture> routeMapPictures(const MapBitmap& map, const std::vector<QPointF>& line);
 
 // The least size of the map part on an upright page, in layout pixels, which
 // the whole map is reduced to.
@@ -40,12 +44,14 @@ QSize routePageMapSize();
 // Paints the route's page, A4 in the picture's orientation, in layout pixels
 // from the paper's corner: a heading, the map picture with the route over it,
 // the summary and the steps (in a smaller type where they would not fit
-// otherwise).
-void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const RouteMapPicture& picture);
+// otherwise). Of a route over several pages (`parts`), the heading says which
+// part a page shows (`part`, from 0), and the first holds the steps.
+void paintRouteSheet(QPainter& painter, const RouteSheet& sheet, const RouteMapPicture& picture, int part = 0,
+                     int parts = 1);
 
-// Paints the page on a printer, the preview's or a real one; throws AppError
-// when the printer cannot be painted on.
-void printRouteSheet(QPrinter& printer, const RouteSheet& sheet, const RouteMapPicture& picture);
+// Paints the pages on a printer, the preview's or a real one, one a picture;
+// throws AppError when the printer cannot be painted on.
+void printRouteSheet(QPrinter& printer, const RouteSheet& sheet, const std::vector<RouteMapPicture>& pictures);
 
 // Shows the page in the program's print preview over a window, from which the
 // user prints; returns when the preview is closed.

@@ -7,6 +7,9 @@
 #include "map/RoutePage.h"
 
 #include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -195,13 +198,44 @@ private slots:
         QVERIFY(picture.area.height() <= page.height() * 3 / 4);
     }
 
-    void aRouteLargerThanTwiceThePageGetsTheWholeMap()
+    // A route too large for one page at half size is cut along its way over
+    // pages of its own, each at half size at least, which together hold all
+    // of it; the printer gets one page a part.
+    void aRouteLargerThanTwiceThePageIsSplitOverPages()
     {
-        const RouteMapPicture picture = routeMapPicture(m_view->mapBitmap(), longRoute());
-        QCOMPARE(picture.source, QRect(0, 0, 3684, 2698));
-        QCOMPARE(picture.area, routePageMapSize());
-        QCOMPARE(picture.image.size(), routePageMapSize());
-        QVERIFY(!picture.landscape);
+        QCOMPARE(routeMapPictures(m_view->mapBitmap(), shortRoute()).size(), std::size_t(1));
+        const RouteMapPicture whole = routeMapPicture(m_view->mapBitmap(), longRoute());
+        QCOMPARE(whole.source, QRect(0, 0, 3684, 2698));
+        const std::vector<RouteMapPicture> pictures = routeMapPictures(m_view->mapBitmap(), longRoute());
+        QVERIFY(pictures.size() >= 3);
+        for (const RouteMapPicture& picture : pictures) {
+            QVERIFY(!picture.landscape);
+            QVERIFY2(picture.reduction() <= 2.0 + 0.01, qPrintable(QString::number(picture.reduction())));
+            QCOMPARE(picture.image.size(), picture.source.size());
+        }
+        // Every metre of the way on some page, the parts in order along it.
+        const std::vector<QPointF> line = longRoute();
+        std::size_t page = 0;
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            for (qreal t = 0; t <= 1; t += 0.01) {
+                const QPointF point = QLineF(line[i - 1], line[i]).pointAt(t);
+                while (page < pictures.size() && !pictures[page].source.contains(point.toPoint()))
+                    ++page;
+                QVERIFY2(page < pictures.size(), qPrintable(QStringLiteral("%1, %2").arg(point.x()).arg(point.y())));
+            }
+        }
+
+        QTemporaryDir folder;
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("route.pdf")));
+        const RouteSheet sheet{QStringLiteral("Больница"), QStringLiteral("ул. Ленина, 38"), QStringLiteral("Длина 5100 м"),
+                               {QStringLiteral("ул. Ленина — 3000 м")}, longRoute()};
+        printRouteSheet(printer, sheet, pictures);
+        QFile pdf(printer.outputFileName());
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(pdf.readAll());
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), qsizetype(pictures.size()));
     }
 
     // However many steps, they all stay on the page, above its margin.
