@@ -5,7 +5,7 @@
 #include "base/HouseTable.h"
 #include "base/LetterCase.h"
 #include "base/StreetCatalogue.h"
-#include "route/NearestHouses.h"
+#include "base/NearestHouses.h"
 #include "route/PlaceFinder.h"
 
 AddressPlaces::AddressPlaces(const AddressReader& reader, const StreetCatalogue& streets)

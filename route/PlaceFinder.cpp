@@ -5,7 +5,7 @@
 #include "base/HouseTable.h"
 #include "base/LetterCase.h"
 #include "base/StreetCatalogue.h"
-#include "route/NearestHouses.h"
+#include "base/NearestHouses.h"
 
 #include <algorithm>
 #include <numeric>
@@ -61,6 +61,25 @@ int editDistance(const QString& a, const QString& b)
 }
 
 } // namespace
+
+PlaceMatch placeOfHit(const SearchHit& hit)
+{
+    PlaceMatch place;
+    switch (hit.kind) {
+    case SearchKind::Street: place.kind = PlaceKind::Street; break;
+    case SearchKind::Person: place.kind = PlaceKind::Person; break;
+    case SearchKind::Organisation: place.kind = PlaceKind::Organisation; break;
+    case SearchKind::Landmark: place.kind = PlaceKind::Landmark; break;
+    default: place.kind = PlaceKind::Address; break;
+    }
+    place.title = hit.title;
+    place.address = hit.address;
+    place.names = {foldedForSearch(hit.title)};
+    // A subscriber's title is its name and its number: "Абрамов И.А., 56102".
+    if (hit.kind == SearchKind::Person)
+        place.name = hit.title.section(QStringLiteral(", "), 0, -2);
+    return place;
+}
 
 PlaceFinder::PlaceFinder(const AddressReader& reader, const StreetCatalogue& streets,
                          std::vector<const PlaceSource*> sources)

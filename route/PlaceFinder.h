@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/PlaceSource.h"
+#include "base/SearchHit.h"
 
 #include <QPoint>
 #include <QString>
@@ -35,6 +36,9 @@ struct PlaceEnd {
     // subscriber's name with the house ("Абрамов В.И., ул. Куйбышева, 35").
     QString title;
 };
+
+// A hit of the search as the route window names a place.
+PlaceMatch placeOfHit(const SearchHit& hit);
 
 // Looks up what the user typed in a field of the route window: an address, a
 // landmark by its caption, an organisation by its name, a subscriber by name or
