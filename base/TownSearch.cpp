@@ -79,10 +79,16 @@ SearchResults TownSearch::search(const QString& typed, int mostOfEachKind)
     }
 
     // The groups in the kinds' order, but the kind the text asks for by its
-    // word first ("аптека", "ул."), and a house whose number the street has
-    // before the street; then the groups whose best hit is better.
-    const std::optional<SearchKind> asked = readings.front().askedKind;
+    // word first ("аптека", "ул."), and a house whose number its street has
+    // (found as well as the street) before the street; then the groups whose
+    // best hit is better.
     const bool numbered = !readings.front().numbers.empty();
+    std::optional<SearchKind> asked = readings.front().askedKind;
+    // "ул. Ленина, 38" asks for the house.
+    if (asked == SearchKind::Street && numbered)
+        asked = SearchKind::House;
+    const std::vector<SearchHit>& streets = byKind[std::size_t(SearchKind::Street)];
+    const MatchLevel bestStreet = streets.empty() ? MatchLevel::None : streets.front().level;
     std::vector<int> order;
     for (int kind = 0; kind < kSearchKinds; ++kind) {
         if (!byKind[std::size_t(kind)].empty())
@@ -91,7 +97,7 @@ SearchResults TownSearch::search(const QString& typed, int mostOfEachKind)
     const auto groupRank = [&](int kind) {
         const SearchHit& best = byKind[std::size_t(kind)].front();
         const bool lifted = (asked && int(*asked) == kind)
-                            || (numbered && SearchKind(kind) == SearchKind::House && best.level <= MatchLevel::Prefix);
+                            || (numbered && SearchKind(kind) == SearchKind::House && best.level <= bestStreet);
         return std::make_tuple(!lifted, best.level, kind);
     };
     std::sort(order.begin(), order.end(), [&](int a, int b) { return groupRank(a) < groupRank(b); });
