@@ -54,7 +54,9 @@ struct Assignment {
 
     void search(std::size_t word, MatchLevel worst, int typos)
     {
-        if (++steps > kMostSteps && found)
+        // Past the budget the best found so far stands; a name that no
+        // assignment was found for by then is not counted a match.
+        if (++steps > kMostSteps)
             return;
         if (found && (worst > bestLevel || (worst == bestLevel && typos >= bestCost)))
             return;
