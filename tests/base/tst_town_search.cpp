@@ -78,8 +78,9 @@ class TestTownSearch : public QObject {
     }
 
 private slots:
-    // Level, then cost, then order within a kind; kinds in their order; at
-    // most the number asked of each kind, counted before the cut.
+    // Level, then cost, then order within a kind; the group with the better
+    // best hit first; at most the number asked of each kind, counted before
+    // the cut.
     void ranksWithinAKindAndGroupsTheKinds()
     {
         TownSearch search([] {
@@ -97,7 +98,8 @@ private slots:
             return sources;
         });
         const SearchResults results = search.search(QStringLiteral("абрам"), 4);
-        QCOMPARE(titles(results), (QStringList{"ул. Абрамова", "Яковлев", "Абрамов", "Абрамова", "Абрамович"}));
+        // The subscribers' best hit is exact: their group comes first.
+        QCOMPARE(titles(results), (QStringList{"Яковлев", "Абрамов", "Абрамова", "Абрамович", "ул. Абрамова"}));
         QCOMPARE(results.counts[int(SearchKind::Person)], 5);
         QCOMPARE(results.counts[int(SearchKind::Street)], 1);
         QVERIFY(results.readAs.isEmpty());
