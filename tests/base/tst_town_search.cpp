@@ -22,13 +22,14 @@ public:
         SearchHit hit;
     };
     explicit GivenHits(std::vector<Given> given, bool fails = false) : m_given(std::move(given)), m_fails(fails) {}
-    std::vector<SearchHit> search(const TypedQuery& query, int most) override
+    // All it has, more than asked for: the search keeps the best.
+    std::vector<SearchHit> search(const TypedQuery& query, int) override
     {
         if (m_fails)
             throw AppError(QStringLiteral("файл повреждён"));
         std::vector<SearchHit> hits;
         for (const Given& given : m_given) {
-            if ((given.reading == QLatin1String("*") || given.reading == query.text) && int(hits.size()) < most)
+            if (given.reading == QLatin1String("*") || given.reading == query.text)
                 hits.push_back(given.hit);
         }
         return hits;
