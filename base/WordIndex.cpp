@@ -54,7 +54,9 @@ struct Assignment {
 
     void search(std::size_t word, MatchLevel worst, int typos)
     {
-        if (++steps > kMostSteps && found)
+        // Past the budget the best found so far stands; a name that no
+        // assignment was found for by then is not counted a match.
+        if (++steps > kMostSteps)
             return;
         if (found && (worst > bestLevel || (worst == bestLevel && typos >= bestCost)))
             return;
@@ -277,7 +279,8 @@ std::vector<WordIndex::Hit> WordIndex::find(const std::vector<QString>& typedWor
         for (std::size_t i = 0; i < typedCount && everyWord; ++i) {
             places[i].clear();
             for (int w = first; w < end; ++w) {
-                const auto [id, position] = d->nameWords[std::size_t(w)];
+                const int id = d->nameWords[std::size_t(w)].first;
+                const int position = d->nameWords[std::size_t(w)].second;
                 positions = std::max(positions, position + 1);
                 const MatchCode code = codes[i][std::size_t(id)];
                 if (code == kNoMatch)

@@ -5,7 +5,10 @@
 
 namespace {
 
-constexpr char16_t kSeparator = u'\x01';
+std::uint64_t tripleAt(std::u16string_view text, std::size_t at)
+{
+    return std::uint64_t(text[at]) << 32 | std::uint64_t(text[at + 1]) << 16 | text[at + 2];
+}
 
 // One row of the edit table: the edits between the first `depth` letters of
 // a word and each beginning of the typed word, from the rows above it.
@@ -129,10 +132,16 @@ int WordTrie::insert(const QString& word)
         node = child;
     }
     if (m_nodes[std::size_t(node)].word < 0) {
-        m_nodes[std::size_t(node)].word = int(m_starts.size());
-        m_text += kSeparator;
+        const std::int32_t id = std::int32_t(m_starts.size());
+        m_nodes[std::size_t(node)].word = id;
         m_starts.push_back(std::int32_t(m_text.size()));
-        m_text += viewOf(word);
+        const std::u16string_view added = viewOf(word);
+        m_text += added;
+        for (std::size_t at = 0; at + 3 <= added.size(); ++at) {
+            std::vector<std::int32_t>& words = m_wordsOfTriple[tripleAt(added, at)];
+            if (words.empty() || words.back() != id)
+                words.push_back(id);
+        }
     }
     return m_nodes[std::size_t(node)].word;
 }
@@ -143,11 +152,17 @@ int WordTrie::find(const QString& word) const
     return node < 0 ? -1 : m_nodes[std::size_t(node)].word;
 }
 
-QString WordTrie::word(int id) const
+std::u16string_view WordTrie::view(int id) const
 {
     const std::size_t start = std::size_t(m_starts[std::size_t(id)]);
-    const std::size_t end = std::size_t(id) + 1 < m_starts.size() ? std::size_t(m_starts[std::size_t(id) + 1]) - 1 : m_text.size();
-    return QString::fromUtf16(m_text.data() + start, qsizetype(end - start));
+    const std::size_t end = std::size_t(id) + 1 < m_starts.size() ? std::size_t(m_starts[std::size_t(id) + 1]) : m_text.size();
+    return std::u16string_view(m_text).substr(start, end - start);
+}
+
+QString WordTrie::word(int id) const
+{
+    const std::u16string_view text = view(id);
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
 void WordTrie::forEachBelow(int node, const std::function<void(int id)>& visit) const
@@ -174,21 +189,27 @@ void WordTrie::forEachWithPrefix(const QString& prefix, const std::function<void
 
 void WordTrie::forEachContaining(const QString& part, const std::function<void(int id)>& visit) const
 {
-    if (part.isEmpty() || m_starts.empty())
-        return;
     const std::u16string_view needle = viewOf(part);
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
-    auto from = m_text.begin();
-    while (true) {
-        const auto hit = std::search(from, m_text.end(), searcher);
-        if (hit == m_text.end())
+    if (needle.size() < 3) {
+        for (int id = 0; id < wordCount(); ++id) {
+            if (view(id).find(needle) != std::u16string_view::npos)
+                visit(id);
+        }
+        return;
+    }
+    // The words holding the part's rarest run of three letters are the only
+    // ones that may hold the part.
+    const std::vector<std::int32_t>* fewest = nullptr;
+    for (std::size_t at = 0; at + 3 <= needle.size(); ++at) {
+        const auto words = m_wordsOfTriple.find(tripleAt(needle, at));
+        if (words == m_wordsOfTriple.end())
             return;
-        const std::int32_t offset = std::int32_t(hit - m_text.begin());
-        const auto next = std::upper_bound(m_starts.begin(), m_starts.end(), offset);
-        visit(int(next - m_starts.begin()) - 1);
-        if (next == m_starts.end())
-            return;
-        from = m_text.begin() + *next;
+        if (!fewest || words->second.size() < fewest->size())
+            fewest = &words->second;
+    }
+    for (const std::int32_t id : *fewest) {
+        if (view(id).find(needle) != std::u16string_view::npos)
+            visit(id);
     }
 }
 

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The distinct words of a word index (base/WordIndex.h), numbered as they
-// are first added, in a trie for the lookups of beginnings and typos and in
-// one run of text for the lookups of a part inside a word.
+// are first added, in a trie for the lookups of beginnings and typos, and
+// by the runs of three letters they hold for the lookups of a part inside a
+// word.
 class WordTrie {
 public:
     WordTrie();
@@ -43,11 +46,14 @@ private:
     int childOf(int node, char16_t letter) const;
     int nodeOf(const QString& word) const;
     void forEachBelow(int node, const std::function<void(int id)>& visit) const;
+    std::u16string_view view(int id) const;
 
     std::vector<Node> m_nodes;
-    // The words one after another, each after a separator no word holds.
+    // The words one after another, each where m_starts says.
     std::u16string m_text;
     std::vector<std::int32_t> m_starts;
+    // The words holding each run of three letters, by number.
+    std::unordered_map<std::uint64_t, std::vector<std::int32_t>> m_wordsOfTriple;
 };
 
 // The edits (Damerau: a swap of two letters is one) that make `typed` of

@@ -36,6 +36,7 @@ const Name kNames[] = {
     {15, "Петров Иван", {}},
     {16, "Поликлиника", {QStringLiteral("больница")}},
     {17, "Инаева", {}},
+    {18, "Иван Иванович Иванов", {}},
     // A second name of an item: found once, by the better of the two.
     {8, "Титова улица", {}},
 };
@@ -197,6 +198,9 @@ private slots:
         QTest::newRow("typo outweighs order") << "петров иваг" << false << "15=C1 14=C2";
         QTest::newRow("every word must match") << "ленина гагарина" << false << "";
         QTest::newRow("a word used once") << "петров петров" << false << "";
+        QTest::newRow("a word used once, another taken") << "иван иван" << false << "18=P0";
+        QTest::newRow("same words, one out of order") << "иванов иван" << false << "18=E1";
+        QTest::newRow("more words than the name has") << "иван иван иван иван" << true << "";
         QTest::newRow("initials") << "абрамов и а" << false << "5=E0";
         QTest::newRow("an item of two names once") << "титова" << false << "8=E0";
         QTest::newRow("its better name") << "титова ул" << true << "8=P0";
