@@ -51,7 +51,10 @@ std::vector<SearchHit> NamedHits::find(const TypedQuery& query, int most) const
     else if (!query.digits.isEmpty())
         hits = byNumber(query.digits, most);
     if (query.corrected) {
+        // Every hit of the other layout is corrected; among them, a whole
+        // word still ranks before a beginning, and so on, as they were found.
         for (SearchHit& hit : hits) {
+            hit.cost += int(hit.level) * kCostOfALevel;
             hit.level = MatchLevel::Corrected;
             hit.readAs = query.text;
         }

@@ -41,8 +41,12 @@ public:
     // alone, the rows whose number begins with them: Exact where it is the
     // whole number, Prefix otherwise. Best level first, then cost, then order;
     // at most `most`. A corrected reading makes every hit Corrected, read as
-    // the reading's text.
+    // the reading's text, its level as found added to its cost in steps of
+    // kCostOfALevel, so that the hits keep their order.
     std::vector<SearchHit> find(const TypedQuery& query, int most) const;
+
+    // More than the typos and the words out of order of any text the search reads.
+    static constexpr int kCostOfALevel = 1 << 16;
 
     int size() const { return int(m_rows.size()); }
 

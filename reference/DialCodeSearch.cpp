@@ -89,7 +89,8 @@ std::vector<SearchHit> DialCodeSearch::search(const TypedQuery& query, int most)
 {
     if (!m_codes) {
         // A connection of this instance's own, made on the asking thread.
-        std::vector<CodeRow> read = readCodeRows(m_path, QStringLiteral("DialCodeSearch.%1").arg(quintptr(this), 0, 16));
+        std::vector<CodeRow> read =
+            readCodeRows(m_path, QStringLiteral("DialCodeSearch.%1").arg(quintptr(this), 0, 16));
         std::vector<NamedHits::Row> rows;
         for (CodeRow& code : read) {
             NamedHits::Row row;
