@@ -11,31 +11,41 @@ NamedHits::~NamedHits() = default;
 NamedHits::NamedHits(NamedHits&&) noexcept = default;
 NamedHits& NamedHits::operator=(NamedHits&&) noexcept = default;
 
-NamedHits::NamedHits(std::vector<Row> rows, bool romanise) : m_rows(std::move(rows))
+NamedHits::NamedHits(std::vector<Row> rows, bool romanise)
 {
     // A separator below every character of a title: "Памятник" before
     // "Памятник в честь…", whatever their keys.
-    for (Row& row : m_rows)
+    for (Row& row : rows)
         row.hit.order = foldedForSearch(row.hit.title) + QChar(0x1f) + row.hit.key;
     // The index gives equally good rows in the order of their numbers: the
     // rows are numbered in the order the list ties them in.
-    std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) {
-        return std::tie(a.hit.order, a.hit.key) < std::tie(b.hit.order, b.hit.key);
+    std::vector<int> sorted(rows.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        sorted[i] = int(i);
+    std::stable_sort(sorted.begin(), sorted.end(), [&rows](int a, int b) {
+        const SearchHit& x = rows[std::size_t(a)].hit;
+        const SearchHit& y = rows[std::size_t(b)].hit;
+        return std::tie(x.order, x.key) < std::tie(y.order, y.key);
     });
-    for (int i = 0; i < int(m_rows.size()); ++i) {
-        const Row& row = m_rows[std::size_t(i)];
-        m_names.add(i, row.name, row.extraWords, romanise);
+    m_hits.reserve(rows.size());
+    m_numbers.reserve(rows.size());
+    for (const int from : sorted) {
+        Row& row = rows[std::size_t(from)];
+        const int item = int(m_hits.size());
+        m_names.add(item, row.name, row.extraWords, romanise);
         if (!row.number.isEmpty())
-            m_byNumber.push_back(i);
+            m_byNumber.push_back(item);
+        m_hits.push_back(std::move(row.hit));
+        m_numbers.push_back(std::move(row.number));
     }
     std::sort(m_byNumber.begin(), m_byNumber.end(), [this](int a, int b) {
-        return std::tie(m_rows[std::size_t(a)].number, a) < std::tie(m_rows[std::size_t(b)].number, b);
+        return std::tie(m_numbers[std::size_t(a)], a) < std::tie(m_numbers[std::size_t(b)], b);
     });
 }
 
 SearchHit NamedHits::hitOf(int row, MatchLevel level, int cost) const
 {
-    SearchHit hit = m_rows[std::size_t(row)].hit;
+    SearchHit hit = m_hits[std::size_t(row)];
     hit.level = level;
     hit.cost = cost;
     return hit;
@@ -72,7 +82,7 @@ std::vector<SearchHit> NamedHits::byWords(const TypedQuery& query, int most) con
     if (!digits.isEmpty()) {
         std::vector<WordIndex::Hit> kept;
         for (WordIndex::Hit hit : found) {
-            const QString& number = m_rows[std::size_t(hit.item)].number;
+            const QString& number = m_numbers[std::size_t(hit.item)];
             if (!number.startsWith(digits))
                 continue;
             if (number.size() > digits.size())
@@ -95,7 +105,7 @@ std::vector<SearchHit> NamedHits::byWords(const TypedQuery& query, int most) con
 
 std::vector<SearchHit> NamedHits::byNumber(const QString& digits, int most) const
 {
-    const auto numberOf = [this](int row) -> const QString& { return m_rows[std::size_t(row)].number; };
+    const auto numberOf = [this](int row) -> const QString& { return m_numbers[std::size_t(row)]; };
     const auto first = std::lower_bound(m_byNumber.begin(), m_byNumber.end(), digits,
                                         [&](int row, const QString& d) { return numberOf(row) < d; });
     // Numbers are digits alone: those that begin with `digits` sort below

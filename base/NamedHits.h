@@ -48,14 +48,17 @@ public:
     // More than the typos and the words out of order of any text the search reads.
     static constexpr int kCostOfALevel = 1 << 16;
 
-    int size() const { return int(m_rows.size()); }
+    int size() const { return int(m_hits.size()); }
 
 private:
     std::vector<SearchHit> byWords(const TypedQuery& query, int most) const;
     std::vector<SearchHit> byNumber(const QString& digits, int most) const;
     SearchHit hitOf(int row, MatchLevel level, int cost) const;
 
-    std::vector<Row> m_rows;
+    // The rows' hits and numbers, in the order of the hits' `order`: the
+    // index's items.
+    std::vector<SearchHit> m_hits;
+    std::vector<QString> m_numbers;
     WordIndex m_names;
     // The rows that have a number, by number and then by row.
     std::vector<int> m_byNumber;
