@@ -2,6 +2,7 @@
 // words (beginning, typo, Latin spelling, the other layout), an index by its
 // digits; listed as a person writes the names, with the path above the place.
 
+#include "base/AppError.h"
 #include "base/SearchWords.h"
 #include "base/TypedQuery.h"
 #include "reference/PostalSearch.h"
@@ -99,6 +100,16 @@ private slots:
         for (const SearchHit& hit : sourceHits(search, typed, m_words))
             found << QStringLiteral("%1 %2 | %3 | %4").arg(hit.key, hit.title, hit.where, levelName(hit.level));
         QCOMPARE(found, lines);
+    }
+
+    // A tree whose outline cannot be read fails when first asked, and again
+    // when asked again.
+    void unreadableOutlineIsAnError()
+    {
+        PostalSearch search(QByteArray("АЛТАЙСКИЙ КРАЙ\n\t\tАЛЕЙСК - 658130\n"));
+        const TypedQuery reading = readTyped(QStringLiteral("алейск"), m_words).front();
+        QVERIFY_THROWS_EXCEPTION(AppError, search.search(reading, 10));
+        QVERIFY_THROWS_EXCEPTION(AppError, search.search(reading, 10));
     }
 
     void placeNamesAsWritten_data()
