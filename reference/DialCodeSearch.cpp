@@ -95,7 +95,7 @@ std::vector<SearchHit> DialCodeSearch::search(const TypedQuery& query, int most)
         for (CodeRow& code : read) {
             NamedHits::Row row;
             row.hit.kind = SearchKind::DialCode;
-            row.hit.title = code.code.isEmpty() ? code.name : code.name + QStringLiteral(" — ") + code.code;
+            row.hit.title = code.code.isEmpty() ? code.name : code.name + QStringLiteral(", ") + code.code;
             row.hit.where = std::move(code.region);
             row.hit.key = std::move(code.rowId);
             row.number = digitsOf(code.code);

@@ -89,7 +89,7 @@ std::vector<SearchHit> PostalSearch::search(const TypedQuery& query, int most)
                 continue;
             NamedHits::Row row;
             row.hit.kind = SearchKind::Postal;
-            row.hit.title = index.toString() + QStringLiteral(" — ") + readable[std::size_t(node)];
+            row.hit.title = readable[std::size_t(node)] + QStringLiteral(", ") + index.toString();
             QStringList path;
             for (int up = tree.parent(node); up != PostalTree::kNoNode; up = tree.parent(up))
                 path.prepend(readable[std::size_t(up)]);

@@ -12,7 +12,7 @@
 // The postal indices of the postal tree (the outline embedded in the program)
 // as the search finds them: a place by the words of its name, a typo of them
 // and their Latin spelling, and by the digits of its index (its beginning; all
-// six of them are an exact match). Listed as "385200 — Адыгейск", where it
+// six of them are an exact match). Listed as "Адыгейск, 385200", where it
 // lies as "Адыгея республика, Адыгейск", identified by its node's position in
 // the tree. The tree is read when first asked.
 class PostalSearch : public SearchSource {

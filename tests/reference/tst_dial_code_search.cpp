@@ -31,14 +31,14 @@ private slots:
         QTest::addColumn<MatchLevel>("level");
         QTest::addColumn<QString>("readAs");
 
-        const QString aleysk = QStringLiteral("Алейск — 38553");
+        const QString aleysk = QStringLiteral("Алейск, 38553");
         const QString altai = QStringLiteral("Алтайский край");
         QTest::newRow("name") << "Алейск" << aleysk << altai << MatchLevel::Exact << "";
         QTest::newRow("whole code") << "38553" << aleysk << altai << MatchLevel::Exact << "";
         QTest::newRow("code's beginning") << "3855" << aleysk << altai << MatchLevel::Prefix << "";
-        QTest::newRow("name and code") << "москва 499" << "Москва — 499" << "Москва" << MatchLevel::Exact << "";
-        QTest::newRow("typo") << "Барнаулл" << "Барнаул — 3852" << altai << MatchLevel::Corrected << "";
-        QTest::newRow("Latin spelling") << "barnaul" << "Барнаул — 3852" << altai << MatchLevel::Exact << "";
+        QTest::newRow("name and code") << "москва 499" << "Москва, 499" << "Москва" << MatchLevel::Exact << "";
+        QTest::newRow("typo") << "Барнаулл" << "Барнаул, 3852" << altai << MatchLevel::Corrected << "";
+        QTest::newRow("Latin spelling") << "barnaul" << "Барнаул, 3852" << altai << MatchLevel::Exact << "";
         QTest::newRow("Latin layout") << "Fktqcr" << aleysk << altai << MatchLevel::Corrected << "Алейск";
     }
 
@@ -76,8 +76,8 @@ private slots:
         QStringList found;
         for (const SearchHit& hit : sourceHits(search, QStringLiteral("48"), m_words))
             found << QStringLiteral("%1 %2 | %3 | %4").arg(hit.key, hit.title, hit.where, levelName(hit.level));
-        QCOMPARE(found, (QStringList{"3 Бежецк — 48231 | Тверская область | prefix",
-                                     "5 Тула — 4872 | Тульская область | prefix"}));
+        QCOMPARE(found, (QStringList{"3 Бежецк, 48231 | Тверская область | prefix",
+                                     "5 Тула, 4872 | Тульская область | prefix"}));
         QVERIFY(sourceHits(search, QStringLiteral("область"), m_words).empty());
     }
 

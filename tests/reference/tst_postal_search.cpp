@@ -37,7 +37,7 @@ private slots:
         QTest::addColumn<MatchLevel>("level");
         QTest::addColumn<QString>("readAs");
 
-        const QString adygeysk = QStringLiteral("385200 — Адыгейск");
+        const QString adygeysk = QStringLiteral("Адыгейск, 385200");
         const QString adygea = QStringLiteral("Адыгея республика, Адыгейск");
         QTest::newRow("name") << "Адыгейск" << adygeysk << adygea << MatchLevel::Exact << "";
         QTest::newRow("name's beginning") << "адыгейс" << adygeysk << adygea << MatchLevel::Prefix << "";
@@ -47,9 +47,9 @@ private slots:
         QTest::newRow("typo") << "Адыгейкс" << adygeysk << adygea << MatchLevel::Corrected << "";
         QTest::newRow("Latin spelling") << "adygeysk" << adygeysk << adygea << MatchLevel::Exact << "";
         QTest::newRow("Latin layout") << "Flsutqcr" << adygeysk << adygea << MatchLevel::Corrected << "Адыгейск";
-        QTest::newRow("name and index") << "Майкоп 385000" << "385000 — Майкоп" << "Адыгея республика, Майкоп"
+        QTest::newRow("name and index") << "Майкоп 385000" << "Майкоп, 385000" << "Адыгея республика, Майкоп"
                                         << MatchLevel::Exact << "";
-        QTest::newRow("two words") << "нижний новгород" << "603000 — Нижний Новгород"
+        QTest::newRow("two words") << "нижний новгород" << "Нижний Новгород, 603000"
                                    << "Нижегородская область, Нижний Новгород" << MatchLevel::Exact << "";
     }
 
@@ -77,18 +77,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("lines");
 
-        const QString borovskoe = QStringLiteral("3 658115 — Боровское | Алтайский край, Алейский район | %1");
-        const QString aleysk = QStringLiteral("1 658130 — Алейск | Алтайский край | %1");
+        const QString borovskoe = QStringLiteral("3 Боровское, 658115 | Алтайский край, Алейский район | %1");
+        const QString aleysk = QStringLiteral("1 Алейск, 658130 | Алтайский край | %1");
         QTest::newRow("nested place") << "боровское" << QStringList{borovskoe.arg("exact")};
-        QTest::newRow("under an index") << "зеленоград" << QStringList{"5 124365 — Зеленоград | Москва | exact"};
-        QTest::newRow("top level") << "москва" << QStringList{"4 101000 — Москва |  | exact"};
+        QTest::newRow("under an index") << "зеленоград" << QStringList{"5 Зеленоград, 124365 | Москва | exact"};
+        QTest::newRow("top level") << "москва" << QStringList{"4 Москва, 101000 |  | exact"};
         QTest::newRow("a node without index is no hit") << "алтайский" << QStringList{};
-        QTest::newRow("digits, by index") << "6581" << QStringList{borovskoe.arg("prefix"), aleysk.arg("prefix")};
+        QTest::newRow("digits, by name") << "6581" << QStringList{aleysk.arg("prefix"), borovskoe.arg("prefix")};
         QTest::newRow("words and digits") << "алейск 6581" << QStringList{aleysk.arg("prefix")};
         QTest::newRow("words and a whole index") << "алейск 658130" << QStringList{aleysk.arg("exact")};
         QTest::newRow("digits another index has") << "алейск 1080" << QStringList{};
         QTest::newRow("a district's namesake")
-            << "коммунарка" << QStringList{"7 108801 — Коммунарка | Москва, Коммунарка район | exact"};
+            << "коммунарка" << QStringList{"7 Коммунарка, 108801 | Москва, Коммунарка район | exact"};
     }
 
     void hitsOfASmallTree()
