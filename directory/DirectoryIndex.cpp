@@ -56,6 +56,31 @@ struct State {
     QString fingerprint;
 };
 
+// Reads prdata.db's table as the store would, before any index file is made
+// for it: a missing file, one that is none, a damaged one or one without the
+// table fail here with the store's own message.
+void requireDirectory(const QString& path)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(uriOf(path, "ro").constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    // The large directory keeps an index in the Russian collation.
+    if (rc == SQLITE_OK)
+        rc = RussianText::registerWith(db);
+    sqlite3_stmt* probe = nullptr;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db, "select rowid, tel, fio, adr, kom from prdata limit 1", -1, &probe, nullptr);
+    if (rc == SQLITE_OK) {
+        const int stepped = sqlite3_step(probe);
+        rc = stepped == SQLITE_ROW || stepped == SQLITE_DONE ? SQLITE_OK : stepped;
+    }
+    sqlite3_finalize(probe);
+    // Opening names the file in its message; the store says "unable to open database file".
+    const QString message = (rc & 0xff) == SQLITE_CANTOPEN ? QString::fromUtf8(sqlite3_errstr(rc)) : storeMessage(db);
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK)
+        throw AppError(message);
+}
+
 } // namespace
 
 struct DirectoryIndex::Data {
@@ -116,10 +141,6 @@ struct DirectoryIndex::Data {
         SqliteStatement attach(db, QStringLiteral("attach ?1 as src"));
         attach.bind({QString::fromUtf8(uriOf(source, "ro"))});
         attach.step();
-        // A missing table, a file that is none, a damaged one: the store says
-        // so here, before any index is built of it.
-        SqliteStatement probe(db, QStringLiteral("select rowid, tel, fio, adr, kom from src.prdata limit 1"));
-        probe.step();
     }
 
     // The file in WAL mode, so that one navigator's build does not stop the
@@ -290,6 +311,7 @@ struct DirectoryIndex::Data {
 DirectoryIndex::DirectoryIndex(const QString& directoryPath, Progress progress)
     : d(std::make_unique<Data>())
 {
+    requireDirectory(directoryPath);
     d->source = directoryPath;
     d->indexPath = QFileInfo(directoryPath).dir().filePath(QLatin1String(kFileName));
     d->progress = std::move(progress);
