@@ -132,8 +132,11 @@ struct DirectoryIndex::Data {
                 throw AppError(QString::fromUtf8(sqlite3_errstr(result)));
         }
         sqlite3_busy_timeout(db, TableStore::kLockWaitMilliseconds);
+        // A damaged index file is dealt with first: nothing reads past it.
+        if (!memory && !prepareFile())
+            return false;
         attachSource();
-        return memory || prepareFile();
+        return true;
     }
 
     void attachSource()
@@ -231,7 +234,9 @@ struct DirectoryIndex::Data {
         if (!hasMeta)
             return SQLITE_OK; // a new file
         rc = sqlite3_prepare_v2(db, "select key, value from main.meta", -1, &select, nullptr);
-        while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            if ((rc = sqlite3_step(select)) != SQLITE_ROW)
+                break;
             const QByteArray key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
             const QString value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)));
             if (key == "layout")

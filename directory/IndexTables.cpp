@@ -150,7 +150,8 @@ void IndexTables::build(sqlite3* db, const qint64* documents, const std::functio
     state.total = number(db, "select count(*) from src.prdata");
     state.firstRowId = number(db, "select min(rowid) from src.prdata");
     state.lastRowId = number(db, "select max(rowid) from src.prdata");
-    state.report(0);
+    if (!state.report(0))
+        throw AppError(cancelledMessage());
     sqlite3_progress_handler(db, kStepsBetweenProgress, onProgress, &state);
     runBuilding(state, "insert into main.records(id, fio, tel) select rowid, fio, tel from src.prdata");
     state.indexing = true;
