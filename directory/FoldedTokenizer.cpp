@@ -77,11 +77,82 @@ void destroy(Fts5Tokenizer* handle)
     delete tokenizer;
 }
 
+bool isLatinLetterOrDigit(unsigned char byte)
+{
+    return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+}
+
+// The words of a text of Latin and Russian letters only (a directory's
+// names nearly always are) split here, as unicode61 splits and folds them,
+// without its tables: a build of a large directory spends a third of its time
+// in the tokenizer. Any other letter leaves the text to unicode61. False where
+// it was left.
+bool tokenizeRussian(const char* text, int size, void* context, TokenCallback callback, int* rc)
+{
+    // Looked through first, so that a text left to unicode61 gave no token yet.
+    int run = 0;
+    for (int i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            run = isLatinLetterOrDigit(byte) ? run + 1 : 0;
+        } else {
+            // А to я, Ѐ to џ: two bytes, D0 80 to D1 9F.
+            const auto next = i + 1 < size ? static_cast<unsigned char>(text[i + 1]) : 0;
+            if (!((byte == 0xD0 && next >= 0x80 && next <= 0xBF) || (byte == 0xD1 && next >= 0x80 && next <= 0x9F)))
+                return false;
+            run += 2;
+            ++i;
+        }
+        if (run > kLongestToken)
+            return false;
+    }
+    char token[kLongestToken];
+    int length = 0;
+    int start = 0;
+    const auto flush = [&](int end) {
+        if (length > 0 && *rc == SQLITE_OK)
+            *rc = callback(context, 0, token, length, start, end);
+        length = 0;
+    };
+    for (int i = 0; i < size && *rc == SQLITE_OK;) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            if (!isLatinLetterOrDigit(byte)) {
+                flush(i);
+                ++i;
+                continue;
+            }
+            if (length == 0)
+                start = i;
+            token[length++] = char(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
+            ++i;
+            continue;
+        }
+        char32_t letter = (char32_t(byte & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+        if (letter >= 0x410 && letter <= 0x42F)
+            letter += 0x20;
+        else if (letter >= 0x400 && letter <= 0x40F)
+            letter += 0x50;
+        if (letter == 0x451) // ё
+            letter = 0x435;
+        if (length == 0)
+            start = i;
+        token[length++] = char(0xC0 | (letter >> 6));
+        token[length++] = char(0x80 | (letter & 0x3F));
+        i += 2;
+    }
+    flush(size);
+    return true;
+}
+
 int tokenize(Fts5Tokenizer* handle, void* context, int flags, const char* text, int size, TokenCallback callback)
 {
     auto* tokenizer = reinterpret_cast<Tokenizer*>(handle);
     if (tokenizer->documents && (flags & FTS5_TOKENIZE_DOCUMENT))
         ++*tokenizer->documents;
+    int rc = SQLITE_OK;
+    if (tokenizeRussian(text, size, context, callback, &rc) || rc != SQLITE_OK)
+        return rc;
     Passing passing{context, callback};
     return tokenizer->unicode61.xTokenize(tokenizer->inner, &passing, flags, text, size, passFolded);
 }

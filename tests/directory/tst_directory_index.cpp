@@ -239,16 +239,37 @@ private slots:
         QCOMPARE(indexMatches(index, QStringLiteral("\"сидоров\"")), QList<qint64>({6}));
     }
 
-    // The words as the search folds them: ё as е; й apart from и.
-    void indexFoldsYoAndKeepsShortI()
+    // The words as the search folds them: case, ё as е; й apart from и;
+    // split at any sign; in Latin and Russian letters and in any others alike.
+    void indexHoldsTheFoldedWords_data()
     {
+        QTest::addColumn<QString>("fio");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("ё as е") << "Королёв В.В." << "\"королев\"" << true;
+        QTest::newRow("Ё as е") << "КОРОЛЁВ" << "\"королев\"" << true;
+        QTest::newRow("ё asked") << "Королев" << "\"КОРОЛЁВ\"" << true;
+        QTest::newRow("й is no и") << "Йодов" << "\"иодов\"" << false;
+        QTest::newRow("й") << "ЙОДОВ" << "\"йодов\"" << true;
+        QTest::newRow("hyphen") << "Петров-Водкин К.С." << "\"водкин\"" << true;
+        QTest::newRow("initial") << "Петров-Водкин К.С." << "\"с\"" << true;
+        QTest::newRow("apostrophe") << "O'Brien" << "\"brien\"" << true;
+        QTest::newRow("number sign") << "Аптека №1" << "\"1\"" << true;
+        QTest::newRow("beginning") << "Абрамова" << "\"абрам\"*" << true;
+        QTest::newRow("other letters, ё") << "Müller-Ёлкин" << "\"елкин\"" << true;
+        QTest::newRow("other letters") << "MÜLLER Ёлкин" << "\"müller\"" << true;
+        QTest::newRow("other letters, й") << "Ümit Йодов" << "\"иодов\"" << false;
+    }
+
+    void indexHoldsTheFoldedWords()
+    {
+        QFETCH(QString, fio);
+        QFETCH(QString, query);
+        QFETCH(bool, found);
+        writeDirectory(m_path, {{QStringLiteral("42160"), fio, QString(), QString()}});
         DirectoryIndex index(m_path);
         index.refresh();
-        QCOMPARE(indexMatches(index, QStringLiteral("\"королев\"")), QList<qint64>({3}));
-        QCOMPARE(indexMatches(index, QStringLiteral("\"КОРОЛЁВ\"")), QList<qint64>({3}));
-        QCOMPARE(indexMatches(index, QStringLiteral("\"йодов\"")), QList<qint64>({4}));
-        QCOMPARE(indexMatches(index, QStringLiteral("\"иодов\"")), QList<qint64>());
-        QCOMPARE(indexMatches(index, QStringLiteral("\"абрамов\"*")), QList<qint64>({1, 2}));
+        QCOMPARE(indexMatches(index, query), found ? QList<qint64>({1}) : QList<qint64>());
     }
 
     // Nothing is added to the directory's file, and it is not written.
