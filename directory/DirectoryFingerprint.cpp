@@ -34,10 +34,15 @@ QString changeCounterOf(const QString& path)
 
 } // namespace
 
+QString DirectoryFingerprint::ofFiles(const QString& directoryPath)
+{
+    return statOf(directoryPath) + QLatin1Char(' ') + statOf(directoryPath + QStringLiteral("-wal"));
+}
+
 QString DirectoryFingerprint::of(const QString& directoryPath)
 {
     const QString counter = changeCounterOf(directoryPath);
     if (counter.isEmpty())
         return QString();
-    return QStringLiteral("%1 %2 %3").arg(counter, statOf(directoryPath), statOf(directoryPath + QStringLiteral("-wal")));
+    return counter + QLatin1Char(' ') + ofFiles(directoryPath);
 }

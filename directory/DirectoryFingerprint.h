@@ -12,4 +12,7 @@
 struct DirectoryFingerprint {
     // The fingerprint of the file now, as text; empty where it cannot be read.
     static QString of(const QString& directoryPath);
+    // Its part that the file system tells without the file being read (every
+    // write changes it): what a search looks at before each run.
+    static QString ofFiles(const QString& directoryPath);
 };

@@ -44,10 +44,11 @@ int runQuietly(sqlite3* db, const char* sql)
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-qint64 pragmaNumber(sqlite3* db, const char* sql)
+qint64 numberOf(SqliteStatement& statement)
 {
-    SqliteStatement pragma(db, QString::fromUtf8(sql));
-    return pragma.step() ? pragma.int64At(0) : 0;
+    const qint64 value = statement.step() ? statement.int64At(0) : 0;
+    statement.reset();
+    return value;
 }
 
 // What the index file holds, as meta says.
@@ -98,7 +99,11 @@ struct DirectoryIndex::Data {
     bool checked = false;
     qint64 sourceVersion = 0;
     qint64 indexVersion = 0;
-    QString fingerprint;
+    QString files;
+    // SQLite's count of the commits of other connections to each file,
+    // asked before every search.
+    std::unique_ptr<SqliteStatement> sourceVersionOf;
+    std::unique_ptr<SqliteStatement> indexVersionOf;
     quint64 generation = 0;
     int builds = 0;
     int diffs = 0;
@@ -107,6 +112,8 @@ struct DirectoryIndex::Data {
 
     void close()
     {
+        sourceVersionOf.reset();
+        indexVersionOf.reset();
         sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -330,12 +337,17 @@ void DirectoryIndex::refresh()
 {
     // Read before the snapshot the index is brought up to date with: a change
     // made meanwhile is then seen as a change at the next search.
-    const QString fingerprint = DirectoryFingerprint::of(d->source);
-    const qint64 sourceVersion = pragmaNumber(d->db, "pragma src.data_version");
-    const qint64 indexVersion = pragmaNumber(d->db, "pragma main.data_version");
+    const QString files = DirectoryFingerprint::ofFiles(d->source);
+    if (!d->sourceVersionOf) {
+        d->sourceVersionOf = std::make_unique<SqliteStatement>(d->db, QStringLiteral("pragma src.data_version"));
+        d->indexVersionOf = std::make_unique<SqliteStatement>(d->db, QStringLiteral("pragma main.data_version"));
+    }
+    const qint64 sourceVersion = numberOf(*d->sourceVersionOf);
+    const qint64 indexVersion = numberOf(*d->indexVersionOf);
     // Another navigator wrote the index, or this one will.
     bool changed = !d->seen || indexVersion != d->indexVersion;
-    if (!d->current || sourceVersion != d->sourceVersion || fingerprint != d->fingerprint) {
+    if (!d->current || sourceVersion != d->sourceVersion || files != d->files) {
+        const QString fingerprint = DirectoryFingerprint::of(d->source);
         bool wrote = false;
         d->current = d->bringUpToDate(fingerprint, &wrote);
         changed = changed || wrote;
@@ -345,7 +357,7 @@ void DirectoryIndex::refresh()
     d->seen = true;
     d->sourceVersion = sourceVersion;
     d->indexVersion = indexVersion;
-    d->fingerprint = fingerprint;
+    d->files = files;
 }
 
 sqlite3* DirectoryIndex::handle() const

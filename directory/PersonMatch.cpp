@@ -41,6 +41,12 @@ Choice bestWord(const QString& typed, bool open, const std::vector<WordForms>& w
     return best;
 }
 
+bool hasOtherLetters(const QString& word)
+{
+    return std::any_of(word.begin(), word.end(),
+                       [](QChar c) { return c.isLetter() && (c.unicode() < 0x400 || c.unicode() > 0x4FF); });
+}
+
 QByteArray digitsOf(const QString& text)
 {
     QByteArray digits;
@@ -69,9 +75,12 @@ bool holdsNumber(const QString& number, const std::vector<WordForms>& words, con
 
 PersonMatch matchName(const TypedQuery& query, const QString& fio, const QString& tel, Romaniser& romaniser)
 {
+    // A word typed in Russian letters matches no romanised form: they are
+    // made only for a text with other letters.
+    const bool romanise = std::any_of(query.words.begin(), query.words.end(), hasOtherLetters);
     std::vector<WordForms> words;
     for (const QString& word : searchWords(fio)) {
-        const QString romanised = romaniser.word(word);
+        const QString romanised = romanise ? romaniser.word(word) : word;
         words.push_back({word, romanised == word ? QString() : romanised});
     }
     PersonMatch match{MatchLevel::Exact, 0};

@@ -28,11 +28,16 @@ const MatchLevel kStages[] = {MatchLevel::Exact, MatchLevel::Prefix, MatchLevel:
 QString quoted(const QString& word)
 {
     QString text;
+    text.reserve(word.size() + 3);
+    text += QLatin1Char('"');
     for (const QChar c : word) {
         if (c.isLetterOrNumber())
             text += c;
     }
-    return text.isEmpty() ? QString() : QLatin1Char('"') + text + QLatin1Char('"');
+    if (text.size() == 1)
+        return QString();
+    text += QLatin1Char('"');
+    return text;
 }
 
 bool isCyrillic(const QString& word)
@@ -72,8 +77,24 @@ struct PersonSearch::Data {
     PhoneNumbers phones;
     bool phonesRead = false;
     quint64 phonesGeneration = 0;
+    // The statements of every search, prepared once on the index's connection.
+    sqlite3* preparedOn = nullptr;
+    std::unique_ptr<SqliteStatement> matchNames;
+    std::unique_ptr<SqliteStatement> readRecord;
 
     sqlite3* db() const { return index->handle(); }
+
+    SqliteStatement& prepared(std::unique_ptr<SqliteStatement>& statement, const char* sql)
+    {
+        if (preparedOn != db()) {
+            matchNames.reset();
+            readRecord.reset();
+            preparedOn = db();
+        }
+        if (!statement)
+            statement = std::make_unique<SqliteStatement>(db(), QString::fromUtf8(sql));
+        return *statement;
+    }
 
     IndexVocabulary& words()
     {
@@ -133,7 +154,7 @@ struct PersonSearch::Data {
         if (typed.empty())
             return ids;
         std::unordered_set<qint64> found;
-        SqliteStatement match(db(), QStringLiteral("select rowid from main.names where names match ?1 limit ?2"));
+        SqliteStatement& match = prepared(matchNames, "select rowid from main.names where names match ?1 limit ?2");
         QString previous;
         for (const MatchLevel stage : kStages) {
             QStringList all;
@@ -237,7 +258,7 @@ std::vector<SearchHit> PersonSearch::search(const TypedQuery& query, int most)
         }
     }
 
-    SqliteStatement record(d->db(), QStringLiteral("select fio, tel, adr from src.prdata where rowid = ?1"));
+    SqliteStatement& record = d->prepared(d->readRecord, "select fio, tel, adr from src.prdata where rowid = ?1");
     for (const qint64 id : ids) {
         record.bindInt64(1, id);
         const bool stored = record.step(); // not where deleted since the index read it
@@ -259,7 +280,7 @@ std::vector<SearchHit> PersonSearch::search(const TypedQuery& query, int most)
         hit.address = adr;
         hit.key = QString::number(id);
         hit.readAs = query.corrected ? query.text : QString();
-        hit.order = foldedForSearch(fio) + QLatin1Char(' ') + QStringLiteral("%1").arg(id, 20, 10, QLatin1Char('0'));
+        hit.order = foldedForSearch(fio) + QLatin1Char(' ') + QString::number(id).rightJustified(20, QLatin1Char('0'));
         hits.push_back(std::move(hit));
     }
     std::sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
