@@ -47,6 +47,8 @@ private:
             return key != other.key ? key < other.key : rowId < other.rowId;
         }
     };
+    // Sorted by key, then row id, the row ids being ascending already.
+    static void sortByKey(std::vector<Entry>& entries);
     static std::vector<qint64> inRange(const std::vector<Entry>& entries, QByteArrayView digits, bool whole, int most);
 
     std::vector<Entry> m_forward;

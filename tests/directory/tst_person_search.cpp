@@ -34,6 +34,8 @@ const QList<Row> kPeople = {
     {QStringLiteral("61700"), QStringLiteral("Ковальчук-Сидоренко Н.Н."), QStringLiteral("Мира 9"), QString()},
     {QStringLiteral("29999"), QStringLiteral("Тёмкин А.А."), QStringLiteral("  Садовая 12  "), QString()},
     {QStringLiteral("38500"), QStringLiteral("O'Brien \"100%_\" Джон"), QStringLiteral("Мира 1"), QString()},
+    {QStringLiteral("23001, 23002"), QStringLiteral("Двойнов А.А."), QStringLiteral("Мира 5"), QString()},
+    {QStringLiteral("12345678901234567890"), QStringLiteral("Длиннов Б.Б."), QStringLiteral("Мира 6"), QString()},
 };
 
 } // namespace
@@ -103,6 +105,13 @@ private slots:
         QTest::newRow("stored with codes, typed with dashes") << "5-55-12" << "Долгов П.П., 8 (86137) 5-55-12"
                                                               << "exact" << "";
         QTest::newRow("digits inside a number") << "215" << "" << "" << "";
+        const QString twoNumbers = QStringLiteral("Двойнов А.А., 23001, 23002");
+        QTest::newRow("first of two numbers") << "23001" << twoNumbers << "exact" << "";
+        QTest::newRow("second of two numbers") << "23002" << twoNumbers << "exact" << "";
+        const QString longNumber = QStringLiteral("Длиннов Б.Б., 12345678901234567890");
+        QTest::newRow("a very long number's beginning") << "1234567" << longNumber << "prefix" << "";
+        QTest::newRow("a very long number's town number") << "67890" << longNumber << "exact" << "";
+        QTest::newRow("a very long number's end") << "7890" << longNumber << "substring" << "";
         QTest::newRow("name with a phone beside it") << "Абрамов 561" << abramov << "exact" << "";
         QTest::newRow("nobody") << "Сидоров" << "" << "" << "";
     }
