@@ -328,6 +328,7 @@ private slots:
         DirectoryIndex index(m_path);
         index.refresh();
         QCOMPARE(index.builds(), 1);
+        QVERIFY(!index.inMemory());
         PersonSearch people(m_path);
         QCOMPARE(firstTitle(people, QStringLiteral("Абрамов И")), QStringLiteral("Абрамов И.А., 42160"));
         QCOMPARE(firstTitle(people, surnameOf(2999)), surnameOf(2999) + QStringLiteral(" А.Б., 22999"));
