@@ -3,17 +3,20 @@
 // program's own tables (the catalogue, the houses, the landmarks, bussines.db
 // as the build writes it) and a small phone directory.
 
-#include "route/AddressPlaces.h"
 #include "base/AddressReader.h"
 #include "base/HouseAddress.h"
 #include "base/HouseTable.h"
-#include "route/PlaceFinder.h"
-#include "base/StreetCatalogue.h"
-#include "directory/PersonPlaces.h"
-#include "directory/TableStore.h"
-#include "map/LandmarkPlaces.h"
 #include "base/LandmarkTable.h"
-#include "reference/OrganisationPlaces.h"
+#include "base/SearchSource.h"
+#include "base/StreetCatalogue.h"
+#include "base/StreetSearch.h"
+#include "base/TownSearch.h"
+#include "base/TownTables.h"
+#include "directory/PersonSearch.h"
+#include "map/LandmarkPlaces.h"
+#include "map/LandmarkSearch.h"
+#include "reference/OrganisationSearch.h"
+#include "route/PlaceFinder.h"
 #include "tests/directory/DirectoryFixture.h"
 
 #include <QTemporaryDir>
@@ -24,16 +27,14 @@
 class TestRoutePlaces : public QObject {
     Q_OBJECT
 
-    StreetCatalogue m_streets = StreetCatalogue::load();
-    HouseTable m_houses = HouseTable::load();
-    LandmarkTable m_landmarks = LandmarkTable::load();
-    std::unique_ptr<AddressReader> m_reader;
-    std::unique_ptr<AddressPlaces> m_addresses;
+    TownTables m_town;
+    const StreetCatalogue& m_streets = m_town.catalogue();
+    const HouseTable& m_houses = m_town.houses();
+    const LandmarkTable& m_landmarks = m_town.landmarks();
+    const AddressReader* m_reader = &m_town.addresses();
     PlaceList m_landmarkPlaces;
-    PlaceList m_organisations;
     QTemporaryDir m_folder;
-    std::unique_ptr<TableStore> m_store;
-    std::unique_ptr<PersonPlaces> m_persons;
+    std::unique_ptr<TownSearch> m_search;
     std::unique_ptr<PlaceFinder> m_finder;
 
     const PlaceFinder& finder() { return *m_finder; }
@@ -41,10 +42,7 @@ class TestRoutePlaces : public QObject {
 private slots:
     void initTestCase()
     {
-        m_reader = std::make_unique<AddressReader>(m_streets, m_houses);
-        m_addresses = std::make_unique<AddressPlaces>(*m_reader, m_streets);
         m_landmarkPlaces = landmarkPlaces(m_landmarks, m_houses, m_streets);
-        m_organisations = organisationPlaces(QStringLiteral(TALV_APPDATA_DIR "/bussines.db"));
         const QString directory = m_folder.filePath(QStringLiteral("prdata.db"));
         DirectoryFixture::writeDirectory(directory, {
             {QStringLiteral("42160"), QStringLiteral("Абрамов В.И."), QStringLiteral("Куйбышева 35 кв 4"), {}},
@@ -57,11 +55,17 @@ private slots:
             {QStringLiteral("40002"), QStringLiteral("Скидки 100% ООО"), QStringLiteral("ул. Ленина, 38"), {}},
             {QStringLiteral("40003"), QStringLiteral("Бюро_переводов"), QStringLiteral("ул. Ленина, 38"), {}},
         });
-        m_store = std::make_unique<TableStore>(directory);
-        m_persons = std::make_unique<PersonPlaces>([this]() -> TableStore& { return *m_store; });
-        m_finder = std::make_unique<PlaceFinder>(
-            *m_reader, m_streets,
-            std::vector<const PlaceSource*>{m_addresses.get(), &m_landmarkPlaces, &m_organisations, m_persons.get()});
+        // The sources as the navigator gives them to the route window.
+        m_search = std::make_unique<TownSearch>([this, directory] {
+            std::vector<std::unique_ptr<SearchSource>> sources;
+            sources.push_back(std::make_unique<StreetSearch>(m_town));
+            sources.push_back(std::make_unique<LandmarkSearch>(m_town));
+            sources.push_back(
+                std::make_unique<OrganisationSearch>(QStringLiteral(TALV_APPDATA_DIR "/bussines.db")));
+            sources.push_back(std::make_unique<PersonSearch>(directory));
+            return sources;
+        });
+        m_finder = std::make_unique<PlaceFinder>(*m_reader, m_streets, *m_search);
     }
 
     // What each kind of name leads to: the address the route arrives at, or
