@@ -1,0 +1,76 @@
+#include "app/SearchListRows.h"
+
+#include "base/TownSearch.h"
+
+SearchListRows::SearchListRows(const SearchResults& results) : m_hits(results.hits)
+{
+    const auto note = [this](const QString& text) {
+        m_rows.push_back({SearchListRow::Type::Note, text, text, -1, SearchKind::Street});
+    };
+    if (!results.readAs.isEmpty())
+        note(readAsText(results.readAs));
+    for (const QString& failure : results.failures)
+        note(failure);
+
+    // The search groups its hits by kind already; the list does not rely on
+    // it, so that a kind's heading is written once above all of its hits.
+    for (int k = 0; k < kSearchKinds; ++k) {
+        const auto kind = static_cast<SearchKind>(k);
+        std::vector<int> ofKind;
+        for (int i = 0; i < int(m_hits.size()); ++i) {
+            if (m_hits[i].kind == kind)
+                ofKind.push_back(i);
+        }
+        if (ofKind.empty())
+            continue;
+        const QString heading = headingText(kind, int(ofKind.size()), results.counts[k]);
+        m_rows.push_back({SearchListRow::Type::Heading, heading, heading, -1, kind});
+        for (int i : ofKind) {
+            const QString line = searchHitLine(m_hits[i]);
+            m_rows.push_back({SearchListRow::Type::Hit, line,
+                              line + QStringLiteral(", ") + searchKindWord(kind), i, kind});
+        }
+    }
+    if (m_hits.empty())
+        note(nothingFoundText());
+}
+
+const SearchHit* SearchListRows::hitAt(int row) const
+{
+    if (row < 0 || row >= int(m_rows.size()) || m_rows[row].type != SearchListRow::Type::Hit)
+        return nullptr;
+    return &m_hits[m_rows[row].hit];
+}
+
+int SearchListRows::nextHitRow(int row, int step) const
+{
+    const int count = int(m_rows.size());
+    if (step == 0 || count == 0)
+        return -1;
+    int at = row;
+    if (step < 0 && (at < 0 || at > count))
+        at = count;
+    for (at += step > 0 ? 1 : -1; at >= 0 && at < count; at += step > 0 ? 1 : -1) {
+        if (m_rows[at].type == SearchListRow::Type::Hit)
+            return at;
+    }
+    return -1;
+}
+
+QString SearchListRows::readAsText(const QString& readAs)
+{
+    return QStringLiteral("Показаны результаты для «%1»").arg(readAs);
+}
+
+QString SearchListRows::headingText(SearchKind kind, int listed, int found)
+{
+    const QString heading = searchKindHeading(kind);
+    if (found > listed)
+        return QStringLiteral("%1 — %2 из %3").arg(heading).arg(listed).arg(found);
+    return QStringLiteral("%1 — %2").arg(heading).arg(listed);
+}
+
+QString SearchListRows::nothingFoundText()
+{
+    return QStringLiteral("Ничего не найдено");
+}
