@@ -85,6 +85,7 @@ void TForm1::createControls()
     connect(Image2, &PlanControl::mouseReleased, this, handler(this, &TForm1::Image2MouseUp));
 
     createRouteButton();
+    createSearchBox();
     createStreetFinder();
     createDirectoryGrid();
     connectGridDoubleClick();
