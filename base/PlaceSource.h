@@ -22,6 +22,8 @@ struct PlaceMatch {
     // The name alone where the title adds to it: a subscriber's, without the
     // phone number.
     QString name;
+    // A house offered instead of a number its street lacks, not named.
+    bool nearest = false;
 };
 
 // The word the completion list shows for a kind: "адрес", "улица",

@@ -20,6 +20,7 @@ QSize TownTables::defaultMapSize()
 
 const StreetCatalogue& TownTables::catalogue()
 {
+    const std::lock_guard lock(m_making);
     if (!m_catalogue)
         m_catalogue = std::make_unique<StreetCatalogue>(StreetCatalogue::load());
     return *m_catalogue;
@@ -27,6 +28,7 @@ const StreetCatalogue& TownTables::catalogue()
 
 const HouseTable& TownTables::houses()
 {
+    const std::lock_guard lock(m_making);
     if (!m_houses)
         m_houses = std::make_unique<HouseTable>(HouseTable::load());
     return *m_houses;
@@ -34,6 +36,7 @@ const HouseTable& TownTables::houses()
 
 const AddressReader& TownTables::addresses()
 {
+    const std::lock_guard lock(m_making);
     if (!m_addresses) {
         const StreetCatalogue& streets = catalogue();
         m_addresses = std::make_unique<AddressReader>(streets, houses());
@@ -43,6 +46,7 @@ const AddressReader& TownTables::addresses()
 
 const StreetAtPoint& TownTables::streetsAtPoint()
 {
+    const std::lock_guard lock(m_making);
     if (!m_streetsAtPoint)
         m_streetsAtPoint = std::make_unique<StreetAtPoint>(StreetAtPoint::load(m_mapSize));
     return *m_streetsAtPoint;
@@ -50,6 +54,7 @@ const StreetAtPoint& TownTables::streetsAtPoint()
 
 const LandmarkTable& TownTables::landmarks()
 {
+    const std::lock_guard lock(m_making);
     if (!m_landmarks)
         m_landmarks = std::make_unique<LandmarkTable>(LandmarkTable::load());
     return *m_landmarks;

@@ -3,6 +3,7 @@
 #include <QSize>
 
 #include <memory>
+#include <mutex>
 
 class AddressReader;
 class HouseTable;
@@ -16,7 +17,9 @@ class StreetCatalogue;
 // for, not before, so that nothing of it slows the start-up it is not needed
 // for; a table that cannot be read throws AppError, and is asked again next
 // time. Made once for the whole run and passed by reference to whoever needs
-// a table; the references it gives live as long as it does.
+// a table; the references it gives live as long as it does. The search box
+// reads the tables on a thread of its own: each table is made once, under a
+// lock, and is not changed after.
 class TownTables {
 public:
     // The street lookup covers a map of the given size (the town map's own).
@@ -36,6 +39,8 @@ public:
 
 private:
     QSize m_mapSize;
+    // Held while a table is made; addresses() makes the two it stands on.
+    std::recursive_mutex m_making;
     std::unique_ptr<StreetCatalogue> m_catalogue;
     std::unique_ptr<HouseTable> m_houses;
     std::unique_ptr<AddressReader> m_addresses;

@@ -1,11 +1,12 @@
 #include "route/PlaceFinder.h"
 
 #include "base/AddressReader.h"
+#include "base/AppError.h"
 #include "base/HouseAddress.h"
 #include "base/HouseTable.h"
 #include "base/LetterCase.h"
 #include "base/StreetCatalogue.h"
-#include "route/NearestHouses.h"
+#include "base/NearestHouses.h"
 
 #include <algorithm>
 #include <numeric>
@@ -62,28 +63,57 @@ int editDistance(const QString& a, const QString& b)
 
 } // namespace
 
-PlaceFinder::PlaceFinder(const AddressReader& reader, const StreetCatalogue& streets,
-                         std::vector<const PlaceSource*> sources)
-    : m_reader(reader), m_streets(streets), m_sources(std::move(sources))
+PlaceMatch placeOfHit(const SearchHit& hit)
+{
+    PlaceMatch place;
+    switch (hit.kind) {
+    case SearchKind::Street: place.kind = PlaceKind::Street; break;
+    case SearchKind::Person: place.kind = PlaceKind::Person; break;
+    case SearchKind::Organisation: place.kind = PlaceKind::Organisation; break;
+    case SearchKind::Landmark: place.kind = PlaceKind::Landmark; break;
+    default: place.kind = PlaceKind::Address; break;
+    }
+    place.title = hit.title;
+    place.address = hit.address;
+    place.nearest = hit.kind == SearchKind::House && !hit.where.isEmpty();
+    place.names = {foldedForSearch(hit.title)};
+    // A subscriber's title is its name and its number: "Абрамов И.А., 56102";
+    // it is named by either in full.
+    if (hit.kind == SearchKind::Person && hit.title.contains(QStringLiteral(", "))) {
+        place.name = hit.title.section(QStringLiteral(", "), 0, -2);
+        place.names.push_back(foldedForSearch(place.name));
+        place.names.push_back(hit.title.section(QStringLiteral(", "), -1));
+    }
+    return place;
+}
+
+PlaceFinder::PlaceFinder(const AddressReader& reader, const StreetCatalogue& streets, TownSearch& search)
+    : m_reader(reader), m_streets(streets), m_search(search)
 {
 }
 
 std::vector<PlaceMatch> PlaceFinder::completions(const QString& typed, int most) const
 {
-    const QString folded = foldedForSearch(typed.trimmed());
     std::vector<PlaceMatch> places;
-    for (const PlaceSource* source : m_sources) {
+    if (most <= 0)
+        return places;
+    const SearchResults results = m_search.search(typed, most);
+    // A table that cannot be read is the caller's error, as before the list.
+    if (!results.failures.isEmpty())
+        throw AppError(results.failures.join(QLatin1Char('\n')));
+    for (const SearchHit& hit : results.hits) {
         if (int(places.size()) >= most)
             break;
-        for (PlaceMatch& place : source->placesMatching(folded, most - int(places.size()))) {
-            // The list shows an address as the map writes it ("ул. Ленина,
-            // 38"), not as a description happens to ("г. Тальвинск, ул.
-            // Ленина, 38, первый этаж").
-            const AddressReading reading = m_reader.read(place.address);
-            if (reading.found == AddressFound::House)
-                place.address = houseAddress(*reading.house, m_streets);
-            places.push_back(std::move(place));
-        }
+        if (hit.kind == SearchKind::Postal || hit.kind == SearchKind::DialCode)
+            continue;
+        PlaceMatch place = placeOfHit(hit);
+        // The list shows an address as the map writes it ("ул. Ленина,
+        // 38"), not as a description happens to ("г. Тальвинск, ул.
+        // Ленина, 38, первый этаж").
+        const AddressReading reading = m_reader.read(place.address);
+        if (reading.found == AddressFound::House)
+            place.address = houseAddress(*reading.house, m_streets);
+        places.push_back(std::move(place));
     }
     return places;
 }
@@ -129,6 +159,13 @@ PlaceEnd PlaceFinder::resolve(const QString& typed) const
         return resolve(*named.front());
     if (named.size() > 1 && reading.found == AddressFound::Nothing)
         return several(text);
+    // What the search reads the text as: the house or street of another
+    // layout ("Ktybyf 38"), of Latin letters ("Lenina 38"), of a typo mended
+    // ("Ленена 38"), where it reads one place first.
+    if (reading.found == AddressFound::Nothing && !places.empty()
+        && ((places.front().kind == PlaceKind::Address && !places.front().nearest)
+            || (places.front().kind == PlaceKind::Street && !hasDigit(text))))
+        return resolve(places.front());
     return notFound(text);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/PlaceSource.h"
+#include "base/SearchHit.h"
 
 #include <QPoint>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <vector>
 
 class AddressReader;
+class TownSearch;
 
 // How many houses a number a street lacks is offered instead of.
 constexpr int kNearestHouses = 4;
@@ -36,22 +38,30 @@ struct PlaceEnd {
     QString title;
 };
 
+// A hit of the search as the route window names a place.
+PlaceMatch placeOfHit(const SearchHit& hit);
+
 // Looks up what the user typed in a field of the route window: an address, a
 // landmark by its caption, an organisation by its name, a subscriber by name or
-// phone number. Keeps references to the reader, the catalogue and the sources.
+// phone number; through the same search as the search box, so that both
+// understand the same things (a wrong keyboard layout, a typo, Latin letters, a
+// phone number in any form). Keeps references to the reader, the catalogue and
+// the search.
 class PlaceFinder {
 public:
-    PlaceFinder(const AddressReader& reader, const StreetCatalogue& streets, std::vector<const PlaceSource*> sources);
+    PlaceFinder(const AddressReader& reader, const StreetCatalogue& streets, TownSearch& search);
 
-    // The completion list for a typed text: at most `most` places of all the
-    // sources, in the sources' order, with case and ё folded.
+    // The completion list for a typed text: at most `most` places the search
+    // finds (the streets, houses, subscribers, organisations and landmarks; no
+    // postal index or city code), in the search's order.
     std::vector<PlaceMatch> completions(const QString& typed, int most) const;
 
     // The place a typed text names: a house the address reader reads in it; a
     // place whose name it is in full (a landmark, an organisation, a
-    // subscriber, a phone number); the one place it begins; a street named
-    // without a number. Otherwise not found, with the reason: for a number the
-    // street lacks, the street's houses nearest to it.
+    // subscriber, a phone number); a street named without a number; the one
+    // place it begins; the house or street the search reads it as (another
+    // layout, a typo mended, Latin letters). Otherwise not found, with the
+    // reason: for a number the street lacks, the street's houses nearest to it.
     PlaceEnd resolve(const QString& typed) const;
     // A place chosen from the completion list.
     PlaceEnd resolve(const PlaceMatch& place) const;
@@ -66,5 +76,5 @@ private:
 
     const AddressReader& m_reader;
     const StreetCatalogue& m_streets;
-    std::vector<const PlaceSource*> m_sources;
+    TownSearch& m_search;
 };

@@ -1,7 +1,8 @@
 #include "route/RouteTables.h"
 
 #include "base/TownTables.h"
-#include "route/AddressPlaces.h"
+#include "base/SearchSource.h"
+#include "base/StreetSearch.h"
 #include "route/PlaceFinder.h"
 #include "route/StreetGraph.h"
 
@@ -11,11 +12,11 @@ RouteTables::RouteTables(TownTables& town) : m_town(town)
 
 RouteTables::~RouteTables() = default;
 
-void RouteTables::setOtherPlaces(OtherPlaces otherPlaces)
+void RouteTables::setSearchSources(TownSearch::Sources sources)
 {
     m_places.reset();
-    m_sources.clear();
-    m_otherPlaces = std::move(otherPlaces);
+    m_search.reset();
+    m_sources = std::move(sources);
 }
 
 const StreetGraph& RouteTables::graph()
@@ -29,18 +30,19 @@ const PlaceFinder& RouteTables::places()
 {
     if (m_places)
         return *m_places;
-    // Every source first: where one cannot be read, nothing is kept and its
-    // error goes to the caller.
-    std::vector<std::unique_ptr<PlaceSource>> sources;
-    sources.push_back(std::make_unique<AddressPlaces>(m_town.addresses(), m_town.catalogue()));
-    if (m_otherPlaces) {
-        for (std::unique_ptr<PlaceSource>& source : m_otherPlaces())
-            sources.push_back(std::move(source));
+    TownSearch::Sources sources = m_sources;
+    if (!sources) {
+        sources = [&town = m_town] {
+            std::vector<std::unique_ptr<SearchSource>> streets;
+            streets.push_back(std::make_unique<StreetSearch>(town));
+            return streets;
+        };
     }
-    std::vector<const PlaceSource*> lookedIn;
-    for (const auto& source : sources)
-        lookedIn.push_back(source.get());
-    m_places = std::make_unique<PlaceFinder>(m_town.addresses(), m_town.catalogue(), std::move(lookedIn));
-    m_sources = std::move(sources);
+    // The tables the lookup reads itself first: where one cannot be read,
+    // nothing is kept and its error goes to the caller.
+    const AddressReader& reader = m_town.addresses();
+    auto search = std::make_unique<TownSearch>(std::move(sources));
+    m_places = std::make_unique<PlaceFinder>(reader, m_town.catalogue(), *search);
+    m_search = std::move(search);
     return *m_places;
 }

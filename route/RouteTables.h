@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/PlaceSource.h"
+#include "base/TownSearch.h"
 
 #include <functional>
 #include <memory>
@@ -18,19 +18,16 @@ class TownTables;
 // plans a route.
 class RouteTables {
 public:
-    // The places the other parts of the program offer besides addresses and
-    // streets (landmarks, organisations, subscribers), in the order they are
-    // asked; made with the lookup.
-    using OtherPlaces = std::function<std::vector<std::unique_ptr<PlaceSource>>()>;
 
     explicit RouteTables(TownTables& town);
     ~RouteTables();
     RouteTables(const RouteTables&) = delete;
     RouteTables& operator=(const RouteTables&) = delete;
 
-    // Where the other places come from; the lookup made so far is dropped, so
-    // that it is made anew with them.
-    void setOtherPlaces(OtherPlaces otherPlaces);
+    // What the lookup searches: the sources of every part of the program
+    // (the streets and houses alone where none are given); the lookup made so
+    // far is dropped, so that it is made anew with them.
+    void setSearchSources(TownSearch::Sources sources);
 
     TownTables& town() { return m_town; }
     const StreetGraph& graph();
@@ -38,8 +35,8 @@ public:
 
 private:
     TownTables& m_town;
-    OtherPlaces m_otherPlaces;
+    TownSearch::Sources m_sources;
     std::unique_ptr<StreetGraph> m_graph;
-    std::vector<std::unique_ptr<PlaceSource>> m_sources;
+    std::unique_ptr<TownSearch> m_search;
     std::unique_ptr<PlaceFinder> m_places;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/RouteSheet.h"
+#include "base/SearchHit.h"
 #include "route/PlaceFinder.h"
 #include "route/RoutePlan.h"
 
@@ -62,6 +63,9 @@ public:
     void fieldEdited(Field field);
     // The completion list of a field made now, from what it holds.
     void offerCompletions(Field field);
+    // A place the search box chose for "Маршрут отсюда" (From) or "Маршрут
+    // сюда" (To): the field takes it as a place chosen from its own list.
+    void takePlace(Field field, const SearchHit& hit);
 
     QLabel* fromLabel = nullptr;
     QLineEdit* fromField = nullptr;
@@ -112,6 +116,7 @@ private:
     // The fields' completion lists and the pause they wait for.
     void createCompleters();
     void completionChosen(Field field, int row);
+    void choosePlace(Field field, const PlaceMatch& place);
     // A key pressed in a field's completion list: Enter takes the row the
     // person moved to, and only that one. True where the key is used up.
     bool completionKey(Field field, const QKeyEvent& key);

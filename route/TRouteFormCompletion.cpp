@@ -136,7 +136,16 @@ void TRouteForm::completionChosen(Field field, int row)
 {
     if (row < 0 || std::size_t(row) >= m_offered[field].size())
         return;
-    const PlaceMatch& place = m_offered[field][std::size_t(row)];
+    choosePlace(field, m_offered[field][std::size_t(row)]);
+}
+
+void TRouteForm::takePlace(Field field, const SearchHit& hit)
+{
+    choosePlace(field, placeOfHit(hit));
+}
+
+void TRouteForm::choosePlace(Field field, const PlaceMatch& place)
+{
     edit(field)->setText(place.title);
     m_chosen[field] = Chosen{place.title, place, std::nullopt, std::nullopt};
     showMessage(field, {});

@@ -1,4 +1,4 @@
-#include "route/NearestHouses.h"
+#include "base/NearestHouses.h"
 
 #include "base/HouseTable.h"
 

@@ -1,0 +1,216 @@
+// The one search of everything: how the hits of several sources and of every
+// reading of the typed text are merged, ranked and grouped, and the streets and
+// houses as the search finds them.
+
+#include "base/AppError.h"
+#include "base/SearchSource.h"
+#include "base/StreetSearch.h"
+#include "base/TownSearch.h"
+#include "base/TownTables.h"
+#include "base/TypedQuery.h"
+
+#include <QtTest>
+
+namespace {
+
+// A source that finds what it was given for a text read as given; it counts
+// how often it is asked and can fail as a table that cannot be read.
+class GivenHits : public SearchSource {
+public:
+    struct Given {
+        QString reading; // the reading's text it answers, "*" for any
+        SearchHit hit;
+    };
+    explicit GivenHits(std::vector<Given> given, bool fails = false) : m_given(std::move(given)), m_fails(fails) {}
+    std::vector<SearchHit> search(const TypedQuery& query, int most) override
+    {
+        if (m_fails)
+            throw AppError(QStringLiteral("файл повреждён"));
+        std::vector<SearchHit> hits;
+        for (const Given& given : m_given) {
+            if ((given.reading == QLatin1String("*") || given.reading == query.text) && int(hits.size()) < most)
+                hits.push_back(given.hit);
+        }
+        return hits;
+    }
+    QString name() const override { return QStringLiteral("справочник"); }
+
+private:
+    std::vector<Given> m_given;
+    bool m_fails;
+};
+
+SearchHit hit(SearchKind kind, const QString& title, MatchLevel level = MatchLevel::Exact, int cost = 0)
+{
+    SearchHit h;
+    h.kind = kind;
+    h.title = title;
+    h.level = level;
+    h.cost = cost;
+    h.key = title;
+    h.order = title.toLower();
+    return h;
+}
+
+QStringList titles(const SearchResults& results)
+{
+    QStringList list;
+    for (const SearchHit& h : results.hits)
+        list.append(h.title);
+    return list;
+}
+
+} // namespace
+
+class TestTownSearch : public QObject {
+    Q_OBJECT
+
+    TownTables m_town;
+
+    // The search over the town's streets and houses alone.
+    TownSearch streetsOnly()
+    {
+        return TownSearch([this] {
+            std::vector<std::unique_ptr<SearchSource>> sources;
+            sources.push_back(std::make_unique<StreetSearch>(m_town));
+            return sources;
+        });
+    }
+
+private slots:
+    // Level, then cost, then order within a kind; kinds in their order; at
+    // most the number asked of each kind, counted before the cut.
+    void ranksWithinAKindAndGroupsTheKinds()
+    {
+        TownSearch search([] {
+            std::vector<std::unique_ptr<SearchSource>> sources;
+            sources.push_back(std::make_unique<GivenHits>(std::vector<GivenHits::Given>{
+                {"*", hit(SearchKind::Person, "Борисов", MatchLevel::Corrected)},
+                {"*", hit(SearchKind::Person, "Абрамова", MatchLevel::Prefix, 1)},
+                {"*", hit(SearchKind::Person, "Абрамов", MatchLevel::Prefix, 1)},
+                {"*", hit(SearchKind::Person, "Яковлев", MatchLevel::Exact)},
+                {"*", hit(SearchKind::Person, "Абрамович", MatchLevel::Substring)},
+            }));
+            sources.push_back(std::make_unique<GivenHits>(std::vector<GivenHits::Given>{
+                {"*", hit(SearchKind::Street, "ул. Абрамова", MatchLevel::Prefix)},
+            }));
+            return sources;
+        });
+        const SearchResults results = search.search(QStringLiteral("абрам"), 4);
+        QCOMPARE(titles(results), (QStringList{"ул. Абрамова", "Яковлев", "Абрамов", "Абрамова", "Абрамович"}));
+        QCOMPARE(results.counts[int(SearchKind::Person)], 5);
+        QCOMPARE(results.counts[int(SearchKind::Street)], 1);
+        QVERIFY(results.readAs.isEmpty());
+        // The same text, the same list.
+        QCOMPARE(titles(search.search(QStringLiteral("абрам"), 4)), titles(results));
+    }
+
+    // The text read with the other layout ranks as corrected, and the list
+    // says what it read; a thing both readings find is listed once, as the
+    // better one found it.
+    void theOtherLayoutIsACorrection()
+    {
+        TownSearch search([] {
+            std::vector<std::unique_ptr<SearchSource>> sources;
+            sources.push_back(std::make_unique<GivenHits>(std::vector<GivenHits::Given>{
+                {"Ленина 38", hit(SearchKind::House, "ул. Ленина, 38")},
+                {"Ktybyf 38", hit(SearchKind::Person, "Ktybyf Inc.", MatchLevel::Substring)},
+                {"*", hit(SearchKind::Landmark, "Ленинградский вокзал", MatchLevel::Prefix)},
+            }));
+            return sources;
+        });
+        const SearchResults results = search.search(QStringLiteral("Ktybyf 38"), 5);
+        // The house of the typed number first; the others by their best hit.
+        QCOMPARE(titles(results), (QStringList{"ул. Ленина, 38", "Ленинградский вокзал", "Ktybyf Inc."}));
+        QCOMPARE(results.hits[0].level, MatchLevel::Corrected);
+        QCOMPARE(results.hits[0].readAs, QStringLiteral("Ленина 38"));
+        QCOMPARE(results.hits[1].level, MatchLevel::Prefix);
+        QCOMPARE(results.readAs, QStringLiteral("Ленина 38"));
+    }
+
+    // A table that cannot be read is named; the others still answer.
+    void aFailingSourceLeavesTheOthers()
+    {
+        TownSearch search([] {
+            std::vector<std::unique_ptr<SearchSource>> sources;
+            sources.push_back(std::make_unique<GivenHits>(std::vector<GivenHits::Given>{}, true));
+            sources.push_back(std::make_unique<GivenHits>(std::vector<GivenHits::Given>{
+                {"*", hit(SearchKind::Organisation, "Аптека")},
+            }));
+            return sources;
+        });
+        const SearchResults results = search.search(QStringLiteral("аптека"), 5);
+        QCOMPARE(titles(results), QStringList{"Аптека"});
+        QCOMPARE(results.failures, QStringList{"Справочник не удалось прочитать: файл повреждён"});
+    }
+
+    // Nothing to read: no list, no source asked.
+    void nothingToRead_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("spaces") << "    ";
+        QTest::newRow("punctuation") << " ,.;-()! ";
+    }
+    void nothingToRead()
+    {
+        QFETCH(QString, typed);
+        TownSearch search([] {
+            std::vector<std::unique_ptr<SearchSource>> sources;
+            sources.push_back(std::make_unique<GivenHits>(std::vector<GivenHits::Given>{}, true));
+            return sources;
+        });
+        const SearchResults results = search.search(typed, 5);
+        QVERIFY(results.hits.empty());
+        QVERIFY(results.failures.isEmpty());
+    }
+
+    // The streets and houses: the first hit for each way of typing them.
+    void streetsAndHouses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("readAs");
+        QTest::newRow("address") << "ул. Ленина, 38" << "ул. Ленина, 38" << "";
+        QTest::newRow("number first, flat") << "38, Ленина, кв. 5" << "ул. Ленина, 38" << "";
+        QTest::newRow("corps") << "Ленина 38к2" << "ул. Ленина, 38" << "";
+        QTest::newRow("a street's beginning") << "Лен" << "ул. Ленина" << "";
+        QTest::newRow("inside a name") << "агари" << "ул. Гагарина" << "";
+        QTest::newRow("typo") << "Ленена 38" << "ул. Ленина, 38" << "Ленина 38";
+        QTest::newRow("two typos, a long name") << "Куйбышава 35" << "ул. Куйбышева, 35" << "Куйбышева 35";
+        QTest::newRow("wrong layout") << "Ktybyf 38" << "ул. Ленина, 38" << "Ленина 38";
+        QTest::newRow("Latin letters") << "Lenina 38" << "ул. Ленина, 38" << "";
+        QTest::newRow("Latin, kind word") << "ulitsa Gagarina" << "ул. Гагарина" << "";
+        QTest::newRow("a number the street lacks") << "Ленина 999" << "ул. Ленина" << "";
+    }
+    void streetsAndHouses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        QFETCH(QString, readAs);
+        TownSearch search = streetsOnly();
+        const SearchResults results = search.search(typed, 5);
+        QVERIFY2(!results.hits.empty(), qPrintable(typed));
+        QCOMPARE(results.hits.front().title, first);
+        QCOMPARE(results.readAs, readAs);
+    }
+
+    // A number the street lacks: the street first, then its houses nearest to
+    // the number, each saying the number is not there.
+    void nearestHousesOffered()
+    {
+        TownSearch search = streetsOnly();
+        const SearchResults results = search.search(QStringLiteral("Ленина 34"), 5);
+        QStringList houses;
+        for (const SearchHit& h : results.hits) {
+            if (h.kind == SearchKind::House) {
+                houses.append(h.title);
+                QCOMPARE(h.where, QStringLiteral("дома 34 нет"));
+            }
+        }
+        QCOMPARE(houses, (QStringList{"ул. Ленина, 32", "ул. Ленина, 34/1", "ул. Ленина, 34/2", "ул. Ленина, 36"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTownSearch)
+#include "tst_town_search.moc"
