@@ -22,7 +22,9 @@ struct TypedQuery {
     // read as "Ленина 38"): every hit of it ranks as corrected.
     bool corrected = false;
     // The words of letters, folded for search (case, ё as е; й stays й),
-    // without the kind words ("ул.", "улица", "ulitsa") and without the town.
+    // without the kind words ("ул.", "улица", "ulitsa", "д.") and without the
+    // town; but a text of nothing else whose last word is being typed keeps
+    // it ("пр" may begin "Пролетарская").
     std::vector<QString> words;
     // The numbers as an address writes them, folded: "38", "38а", "5/2".
     std::vector<QString> numbers;
@@ -46,7 +48,8 @@ std::vector<TypedQuery> readTyped(const QString& typed, const SearchWords& words
 
 // The text typed with the other layout of the same keys (ЙЦУКЕН and QWERTY):
 // "Ktybyf 38" → "Ленина 38", "Дутштф" → "Lenina". The keys of б, ю, ж, э, х,
-// ъ and ё (",", ".", ";", "'", "[", "]", "`") become letters only inside or at
-// the end of a word, so that "Ktybyf, 38" keeps its comma. A text with letters
-// of both alphabets, or none, is returned as it is.
+// ъ and ё (",", ".", ";", "'", "[", "]", "`") become letters only beside a
+// letter: "," and "." before a letter, or after one at the text's end, so
+// that "Ktybyf, 38" keeps its comma and ",f,eirbyf" is "бабушкина". A text
+// with letters of both alphabets, or none, or another's, is returned as it is.
 QString switchedLayout(const QString& text);

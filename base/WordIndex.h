@@ -16,8 +16,9 @@ int typoBudget(const QString& word);
 // How a typed word (folded) matches a word of a name (folded): the same word;
 // its beginning; inside it, for three letters or more; within the typed
 // word's typo budget of the word, or, for a word still being typed
-// (`open`), of the word's beginning; otherwise None. `typos` gets the edits
-// counted for Corrected.
+// (`open`), of the word's beginning; otherwise None. A word with a digit is
+// read as typed: the same word, or its beginning while it is being typed.
+// `typos` gets the edits counted for Corrected.
 MatchLevel wordMatch(const QString& typed, const QString& word, bool open, int* typos = nullptr);
 
 // The words of a text for search: runs of letters and digits, folded (case, ё
