@@ -2,6 +2,8 @@
 
 #include "base/TownSearch.h"
 
+#include <algorithm>
+
 SearchListRows::SearchListRows(const SearchResults& results) : m_hits(results.hits)
 {
     const auto note = [this](const QString& text) {
@@ -12,18 +14,20 @@ SearchListRows::SearchListRows(const SearchResults& results) : m_hits(results.hi
     for (const QString& failure : results.failures)
         note(failure);
 
-    // The search groups its hits by kind already; the list does not rely on
-    // it, so that a kind's heading is written once above all of its hits.
-    for (int k = 0; k < kSearchKinds; ++k) {
-        const auto kind = static_cast<SearchKind>(k);
+    // The groups in the order the search ranked them (a kind asked for by its
+    // word first), each kind under one heading even were its hits apart.
+    std::vector<SearchKind> kinds;
+    for (const SearchHit& hit : m_hits) {
+        if (std::find(kinds.begin(), kinds.end(), hit.kind) == kinds.end())
+            kinds.push_back(hit.kind);
+    }
+    for (const SearchKind kind : kinds) {
         std::vector<int> ofKind;
         for (int i = 0; i < int(m_hits.size()); ++i) {
             if (m_hits[i].kind == kind)
                 ofKind.push_back(i);
         }
-        if (ofKind.empty())
-            continue;
-        const QString heading = headingText(kind, int(ofKind.size()), results.counts[k]);
+        const QString heading = headingText(kind, int(ofKind.size()), results.counts[int(kind)]);
         m_rows.push_back({SearchListRow::Type::Heading, heading, heading, -1, kind});
         for (int i : ofKind) {
             const QString line = searchHitLine(m_hits[i]);

@@ -28,9 +28,10 @@ struct SearchListRow {
 
 // The rows the search box lists for a search's results, in the order shown:
 // the reading the results are for, where it was corrected; the sources that
-// could not be read; then each kind in SearchKind's order under its heading
-// with its count, its results as the search ranked them. Nothing found is said
-// as a line of its own. Only Hit rows are chosen; the keys step over the rest.
+// could not be read; then each kind under its heading with its count, the
+// kinds and their results in the order the search ranked them (SearchKind's,
+// but a kind asked for by its word first). Nothing found is said as a line of
+// its own. Only Hit rows are chosen; the keys step over the rest.
 class SearchListRows {
 public:
     SearchListRows() = default;
