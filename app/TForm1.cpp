@@ -53,8 +53,8 @@ TForm1::TForm1(NavigatorTables& tables) : m_tables(tables)
 
 TForm1::~TForm1()
 {
-    // The places offered to the routes read this window's directory.
-    m_tables.routes.setOtherPlaces({});
+    // The sources offered to the routes may read this window's tables.
+    m_tables.routes.setSearchSources({});
 }
 
 void TForm1::createControls()

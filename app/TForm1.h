@@ -170,8 +170,8 @@ public:
     TRouteForm* routeForm() const { return m_routeForm.get(); }
 
     // --- The search box (TForm1Search.cpp) ------------------------------------
-    // What the search box looks in; its sources are made on the search's
-    // thread when the box is first used.
+    // What the search box and the route window's fields look in; each
+    // search makes its sources when first asked, the box's on its own thread.
     void useSearchSources(TownSearch::Sources sources);
     // A result chosen in the search box: shown where the program shows such
     // a thing, or taken into the route window as its start or end.
@@ -263,9 +263,7 @@ private:
 
     // --- Routes (TForm1Route.cpp) --------------------------------------------
     void createRouteButton();
-    // The places the route tables look names up in besides the streets and
-    // houses: the landmarks, the enterprises and the phone directory's
-    // subscribers.
+    // The sources of the search box and of the route window's fields.
     void offerPlacesToRoutes();
     // The route window, made when first opened, after the tables it looks
     // names up in (read then: nothing of it slows the start-up).

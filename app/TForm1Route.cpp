@@ -4,14 +4,12 @@
 #include "app/NavigatorTables.h"
 #include "base/AppPaths.h"
 #include "base/HandlerBoundary.h"
+#include "base/StreetSearch.h"
 #include "directory/DirectoryView.h"
-#include "directory/PersonPlaces.h"
-#include "map/LandmarkPlaces.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
 #include "map/RoutePage.h"
 #include "map/WholeMapPoint.h"
-#include "reference/OrganisationPlaces.h"
 #include "route/TRouteForm.h"
 
 #include <QGroupBox>
@@ -32,14 +30,11 @@ void TForm1::createRouteButton()
 
 void TForm1::offerPlacesToRoutes()
 {
-    m_tables.routes.setOtherPlaces([this] {
-        TownTables& town = m_tables.town;
-        std::vector<std::unique_ptr<PlaceSource>> sources;
-        sources.push_back(
-            std::make_unique<PlaceList>(landmarkPlaces(town.landmarks(), town.houses(), town.catalogue())));
-        sources.push_back(std::make_unique<PlaceList>(
-            organisationPlaces(appFilePath(m_appDir, QStringLiteral("bussines.db")))));
-        sources.push_back(std::make_unique<PersonPlaces>([this]() -> TableStore& { return m_directory->store(); }));
+    // The streets and houses; each search makes its own, on the thread it
+    // runs on, when it is first asked.
+    useSearchSources([&town = m_tables.town] {
+        std::vector<std::unique_ptr<SearchSource>> sources;
+        sources.push_back(std::make_unique<StreetSearch>(town));
         return sources;
     });
 }

@@ -45,13 +45,18 @@ void TForm1::createSearchBox()
 
 void TForm1::useSearchSources(TownSearch::Sources sources)
 {
+    m_tables.routes.setSearchSources(sources);
     SearchBox1->setSources(std::move(sources));
 }
 
 void TForm1::SearchBoxChoose(const SearchHit& hit, SearchChoice choice)
 {
-    if (choice != SearchChoice::Show)
+    if (choice != SearchChoice::Show) {
+        openRouteForm();
+        if (m_routeForm)
+            m_routeForm->takePlace(choice == SearchChoice::RouteFrom ? TRouteForm::From : TRouteForm::To, hit);
         return;
+    }
     switch (hit.kind) {
     case SearchKind::Street:
         showStreetHit(hit);
