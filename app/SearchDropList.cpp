@@ -1,11 +1,47 @@
 #include "app/SearchDropList.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <QPainter>
+#include <QStyledItemDelegate>
+
 #include <algorithm>
+
+namespace {
+
+// Set on a result's row: it is drawn indented under its heading.
+constexpr int kIndentedRole = Qt::UserRole + 1;
+constexpr int kIndent = 14;
+
+// A result indented under its kind's heading, the highlight across the
+// whole row; every row a little taller than its text, to be told apart.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem row(option);
+        initStyleOption(&row, index);
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, view);
+        if (index.data(kIndentedRole).toBool())
+            row.rect.adjust(kIndent, 0, 0, 0);
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, view);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(kIndent, 4);
+    }
+};
+
+} // namespace
 
 SearchDropList::SearchDropList(QWidget* parent) : QListWidget(parent)
 {
@@ -16,6 +52,7 @@ SearchDropList::SearchDropList(QWidget* parent) : QListWidget(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
     setMouseTracking(true);
+    setItemDelegate(new RowDelegate(this));
     hide();
 }
 
@@ -32,6 +69,7 @@ void SearchDropList::showRows(const SearchListRows& rows)
         switch (row.type) {
         case SearchListRow::Type::Hit:
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setData(kIndentedRole, true);
             break;
         case SearchListRow::Type::Heading:
             item->setFlags(Qt::ItemIsEnabled);
@@ -65,7 +103,7 @@ void SearchDropList::dropUnder(const QWidget& box)
     const QPoint corner = box.mapTo(area, QPoint(0, box.height()));
     int widest = 0;
     for (int row = 0; row < count(); ++row)
-        widest = std::max(widest, QFontMetrics(item(row)->font()).horizontalAdvance(item(row)->text()));
+        widest = std::max(widest, QFontMetrics(item(row)->font()).horizontalAdvance(item(row)->text()) + kIndent);
     const int frame = 2 * frameWidth();
     const int rowHeight = count() > 0 ? std::max(1, sizeHintForRow(0)) : fontMetrics().height();
     const int shownRows = std::min(count(), kMostRowsShown);
