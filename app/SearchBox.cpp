@@ -113,7 +113,10 @@ void SearchBox::ask()
         m_thread = std::make_unique<SearchThread>(m_sources, kMostOfEachKind);
         connect(&m_thread->worker(), &SearchWorker::answered, this, handler(this, &SearchBox::takeAnswer),
                 Qt::QueuedConnection);
+        connect(&m_thread->worker(), &SearchWorker::preparing, this, handler(this, &SearchBox::showPreparing),
+                Qt::QueuedConnection);
     }
+    m_asked.start();
     m_thread->worker().ask(text(), m_generation);
 }
 
@@ -137,6 +140,15 @@ void SearchBox::takeAnswer(quint64 generation, const SearchResults& results)
     // when they come back, not dropped over what they do now.
     if (hasFocus())
         showList();
+}
+
+void SearchBox::showPreparing(const QString& what, int percent)
+{
+    // A short preparation is not worth a line that blinks.
+    if (!m_waiting || !hasFocus() || !m_asked.isValid() || m_asked.elapsed() < kShowPreparingAfterMilliseconds)
+        return;
+    m_rows = SearchListRows::preparing(what, percent);
+    showList();
 }
 
 void SearchBox::showList()

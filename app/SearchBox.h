@@ -4,6 +4,7 @@
 #include "base/TownSearch.h"
 
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -59,6 +60,10 @@ public:
 
     // The search's answer: the list shows it, unless the text has changed since.
     void takeAnswer(quint64 generation, const SearchResults& results);
+    // A source's preparation under way (the directory's index built): once
+    // the box has waited for its answer this long, the list says how far it is.
+    static constexpr int kShowPreparingAfterMilliseconds = 1000;
+    void showPreparing(const QString& what, int percent);
     // Up (-1) and Down (+1): the current row moves to the next result.
     void moveCurrent(int step);
     // A result row chosen; the list closes and chosen() tells what for.
@@ -94,6 +99,7 @@ private:
     QMenu* m_rowMenu = nullptr;
     int m_menuRow = -1;
     QTimer m_pause;
+    QElapsedTimer m_asked;
     SearchListRows m_rows;
     quint64 m_generation = 0;
     bool m_waiting = false;

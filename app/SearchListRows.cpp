@@ -39,6 +39,14 @@ SearchListRows::SearchListRows(const SearchResults& results) : m_hits(results.hi
         note(nothingFoundText());
 }
 
+SearchListRows SearchListRows::preparing(const QString& what, int percent)
+{
+    SearchListRows list;
+    const QString text = QStringLiteral("%1 готовится к поиску: %2 %").arg(what).arg(percent);
+    list.m_rows.push_back({SearchListRow::Type::Note, text, text, -1, SearchKind::Street});
+    return list;
+}
+
 const SearchHit* SearchListRows::hitAt(int row) const
 {
     if (row < 0 || row >= int(m_rows.size()) || m_rows[row].type != SearchListRow::Type::Hit)

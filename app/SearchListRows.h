@@ -36,6 +36,9 @@ class SearchListRows {
 public:
     SearchListRows() = default;
     explicit SearchListRows(const SearchResults& results);
+    // The one line of a list while a source prepares its table:
+    // "Справочник готовится к поиску: 40 %".
+    static SearchListRows preparing(const QString& what, int percent);
 
     const std::vector<SearchListRow>& rows() const { return m_rows; }
     const std::vector<SearchHit>& hits() const { return m_hits; }

@@ -6,6 +6,13 @@
 
 #include <exception>
 
+namespace {
+
+// The worker whose search runs on this thread, while it runs.
+thread_local SearchWorker* t_searching = nullptr;
+
+} // namespace
+
 SearchWorker::SearchWorker(TownSearch::Sources sources, int mostOfEachKind)
     : m_sources(std::move(sources))
     , m_most(mostOfEachKind)
@@ -36,7 +43,22 @@ void SearchWorker::answerNewest()
         request = std::move(*m_newest);
         m_newest.reset();
     }
-    emit answered(request.generation, resultsFor(request.text));
+    t_searching = this;
+    SearchResults results = resultsFor(request.text);
+    t_searching = nullptr;
+    emit answered(request.generation, results);
+}
+
+std::function<bool(int percent)> SearchWorker::progressReporter(const QString& what)
+{
+    SearchWorker* worker = t_searching;
+    if (!worker)
+        return [](int) { return true; };
+    // The worker outlives its search's sources, which call this.
+    return [worker, what](int percent) {
+        emit worker->preparing(what, percent);
+        return !worker->m_stopping;
+    };
 }
 
 SearchResults SearchWorker::resultsFor(const QString& text)
@@ -74,6 +96,7 @@ SearchThread::SearchThread(TownSearch::Sources sources, int mostOfEachKind)
 
 SearchThread::~SearchThread()
 {
+    m_worker->stop();
     m_thread.quit();
     m_thread.wait();
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,10 +32,22 @@ public:
     // From any thread: the text to answer next, with the asker's number for it.
     void ask(const QString& text, quint64 generation);
 
+    // For a source made by the worker's search (called in its sources'
+    // factory, on the worker's thread): what the source calls as a long
+    // preparation of its table goes on (the phone directory's index built),
+    // to be told as preparing(what, percent); false once the worker is being
+    // stopped, so that the preparation ends and the thread can be joined.
+    // Made elsewhere, the reporter tells nobody and never stops anything.
+    static std::function<bool(int percent)> progressReporter(const QString& what);
+    // The thread is being stopped: a preparation under way is to end.
+    void stop() { m_stopping = true; }
+
 signals:
     // Emitted on the worker's thread; an error of the search is a failure of
     // the results, never an exception.
     void answered(quint64 generation, const SearchResults& results);
+    // A source's preparation has come so far (0 to 100): "Справочник".
+    void preparing(const QString& what, int percent);
 
 private:
     struct Request {
@@ -52,6 +66,7 @@ private:
     QMutex m_mutex;
     std::optional<Request> m_newest;
     bool m_scheduled = false;
+    std::atomic<bool> m_stopping{false};
 };
 
 // The thread a search worker runs on: started with it, stopped and joined

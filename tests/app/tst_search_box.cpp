@@ -5,6 +5,7 @@
 // since edited dropped, and what a screen reader reads.
 #include "app/SearchBox.h"
 #include "app/SearchDropList.h"
+#include "app/SearchWorker.h"
 #include "base/SearchSource.h"
 #include "base/TypedQuery.h"
 
@@ -44,6 +45,9 @@ struct Asked {
     QStringList texts;
     // The texts whose search waits at `gate`, once each, after releasing `begun`.
     QStringList holdAt;
+    // The text whose search prepares the table: 10 % told, held; 30 % told, held.
+    QString prepareAt;
+    std::function<bool(int)> progress;
     QSemaphore begun;
     QSemaphore gate;
 
@@ -70,6 +74,13 @@ public:
         if (held) {
             m_asked.begun.release();
             m_asked.gate.acquire();
+        }
+        if (query.text == m_asked.prepareAt) {
+            for (const int percent : {10, 30}) {
+                m_asked.progress(percent);
+                m_asked.begun.release();
+                m_asked.gate.acquire();
+            }
         }
         if (query.corrected)
             return {};
@@ -138,6 +149,7 @@ private slots:
         layout->addWidget(m_other);
         layout->addStretch();
         m_box->setSources([asked = m_asked.get()] {
+            asked->progress = SearchWorker::progressReporter(QStringLiteral("Справочник"));
             std::vector<std::unique_ptr<SearchSource>> sources;
             sources.push_back(std::make_unique<FixedSource>(*asked));
             return sources;
@@ -382,6 +394,29 @@ private slots:
         QCOMPARE(rowTexts(*m_box), kListed);
         m_box->takeAnswer(m_box->generation(), other);
         QCOMPARE(rowTexts(*m_box), QStringList({"Улицы — 1", "ул. Мира"}));
+    }
+
+    // A table prepared for long (the directory's index built): after a second
+    // of waiting the list says how far it is, until the answer replaces it.
+    void preparationShownAfterASecond()
+    {
+        m_asked->prepareAt = QStringLiteral("Лен");
+        m_box->setFocus();
+        typeInto(m_box, QStringLiteral("Лен"));
+        QTRY_VERIFY(m_asked->begun.available() > 0);
+        m_asked->begun.acquire();
+        QCoreApplication::processEvents();
+        QVERIFY(!m_box->listShown());
+        QTest::qWait(SearchBox::kShowPreparingAfterMilliseconds + 100);
+        QVERIFY(!m_box->listShown());
+        m_asked->gate.release();
+        QTRY_VERIFY(m_asked->begun.available() > 0);
+        m_asked->begun.acquire();
+        QTRY_VERIFY(m_box->listShown());
+        QCOMPARE(rowTexts(*m_box), QStringList{"Справочник готовится к поиску: 30 %"});
+        QVERIFY(m_box->waiting());
+        m_asked->gate.release();
+        QTRY_COMPARE(rowTexts(*m_box), kListed);
     }
 
     void accessibleNames()

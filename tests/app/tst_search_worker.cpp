@@ -75,6 +75,45 @@ TownSearch::Sources echoSources(Watch& watch)
     };
 }
 
+// Prepares its table at each search, telling how far it has come.
+class PreparingSource : public SearchSource {
+public:
+    explicit PreparingSource(std::function<bool(int)> progress) : m_progress(std::move(progress)) {}
+    std::vector<SearchHit> search(const TypedQuery&, int) override
+    {
+        for (const int percent : {0, 50, 100})
+            m_progress(percent);
+        return {};
+    }
+    QString name() const override { return QStringLiteral("справочник"); }
+
+private:
+    std::function<bool(int)> m_progress;
+};
+
+// Prepares until told to stop, as a build given up ends.
+class EndlessSource : public SearchSource {
+public:
+    EndlessSource(std::function<bool(int)> progress, std::atomic<bool>& begun, std::atomic<bool>& ended)
+        : m_progress(std::move(progress)), m_begun(begun), m_ended(ended)
+    {
+    }
+    std::vector<SearchHit> search(const TypedQuery&, int) override
+    {
+        m_begun = true;
+        while (m_progress(1))
+            QThread::msleep(1);
+        m_ended = true;
+        throw AppError(QStringLiteral("прервано"));
+    }
+    QString name() const override { return QStringLiteral("справочник"); }
+
+private:
+    std::function<bool(int)> m_progress;
+    std::atomic<bool>& m_begun;
+    std::atomic<bool>& m_ended;
+};
+
 struct Answer {
     quint64 generation = 0;
     SearchResults results;
@@ -207,6 +246,59 @@ private slots:
         thread.worker().ask(QStringLiteral("Мира"), 2);
         QTRY_COMPARE(answers.size(), 2);
         QCOMPARE(answers[1].generation, quint64(2));
+    }
+
+    // A source's long preparation is told as it goes, to the asker's thread;
+    // a reporter made outside a search tells nobody and stops nothing.
+    void preparationIsTold()
+    {
+        QList<int> told;
+        QStringList whats;
+        {
+            SearchThread thread(
+                [] {
+                    std::vector<std::unique_ptr<SearchSource>> sources;
+                    sources.push_back(std::make_unique<PreparingSource>(SearchWorker::progressReporter(QStringLiteral("Справочник"))));
+                    return sources;
+                },
+                5);
+            QObject receiver;
+            connect(&thread.worker(), &SearchWorker::preparing, &receiver, [&](const QString& what, int percent) {
+                QCOMPARE(QThread::currentThread(), qApp->thread());
+                whats << what;
+                told << percent;
+            });
+            QList<Answer> answers;
+            collect(thread.worker(), receiver, answers);
+            thread.worker().ask(QStringLiteral("Ленина"), 1);
+            QTRY_COMPARE(answers.size(), 1);
+        }
+        // Told once for each reading of the text, as the source prepares at each.
+        QVERIFY(told.size() >= 3);
+        QCOMPARE(told.mid(0, 3), QList<int>({0, 50, 100}));
+        QCOMPARE(whats.first(), QStringLiteral("Справочник"));
+        QVERIFY(SearchWorker::progressReporter(QStringLiteral("Справочник"))(40));
+    }
+
+    // The worker's owner going while a preparation runs ends it: the thread is
+    // joined without waiting for a preparation that would never end.
+    void stoppingEndsAPreparation()
+    {
+        std::atomic<bool> ended{false};
+        std::atomic<bool> begun{false};
+        {
+            SearchThread thread(
+                [&] {
+                    std::vector<std::unique_ptr<SearchSource>> sources;
+                    sources.push_back(std::make_unique<EndlessSource>(SearchWorker::progressReporter(QStringLiteral("Справочник")),
+                                                                      begun, ended));
+                    return sources;
+                },
+                5);
+            thread.worker().ask(QStringLiteral("Ленина"), 1);
+            QTRY_VERIFY(begun.load());
+        }
+        QVERIFY(ended.load());
     }
 };
 
