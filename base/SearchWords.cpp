@@ -72,6 +72,8 @@ SearchWords SearchWords::fromTsv(const QByteArray& utf8)
             if (addressWords) {
                 if (word.contains(QLatin1Char(' ')))
                     fail(QStringLiteral("\"%1\": a kind word is one word").arg(word));
+                if (words.m_streetKindWords.contains(word) || words.m_kinds.value(word) == SearchKind::House)
+                    fail(QStringLiteral("\"%1\" is a kind word already").arg(word));
                 words.m_kinds.insert(word, *first);
                 if (*first == SearchKind::Street)
                     words.m_streetKindWords.insert(word, true);

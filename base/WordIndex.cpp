@@ -279,7 +279,8 @@ std::vector<WordIndex::Hit> WordIndex::find(const std::vector<QString>& typedWor
         for (std::size_t i = 0; i < typedCount && everyWord; ++i) {
             places[i].clear();
             for (int w = first; w < end; ++w) {
-                const auto [id, position] = d->nameWords[std::size_t(w)];
+                const int id = d->nameWords[std::size_t(w)].first;
+                const int position = d->nameWords[std::size_t(w)].second;
                 positions = std::max(positions, position + 1);
                 const MatchCode code = codes[i][std::size_t(id)];
                 if (code == kNoMatch)

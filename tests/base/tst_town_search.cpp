@@ -22,13 +22,14 @@ public:
         SearchHit hit;
     };
     explicit GivenHits(std::vector<Given> given, bool fails = false) : m_given(std::move(given)), m_fails(fails) {}
-    std::vector<SearchHit> search(const TypedQuery& query, int most) override
+    // All it has, more than asked for: the search keeps the best.
+    std::vector<SearchHit> search(const TypedQuery& query, int) override
     {
         if (m_fails)
             throw AppError(QStringLiteral("файл повреждён"));
         std::vector<SearchHit> hits;
         for (const Given& given : m_given) {
-            if ((given.reading == QLatin1String("*") || given.reading == query.text) && int(hits.size()) < most)
+            if (given.reading == QLatin1String("*") || given.reading == query.text)
                 hits.push_back(given.hit);
         }
         return hits;
@@ -78,8 +79,9 @@ class TestTownSearch : public QObject {
     }
 
 private slots:
-    // Level, then cost, then order within a kind; kinds in their order; at
-    // most the number asked of each kind, counted before the cut.
+    // Level, then cost, then order within a kind; the group with the better
+    // best hit first; at most the number asked of each kind, counted before
+    // the cut.
     void ranksWithinAKindAndGroupsTheKinds()
     {
         TownSearch search([] {
@@ -97,7 +99,8 @@ private slots:
             return sources;
         });
         const SearchResults results = search.search(QStringLiteral("абрам"), 4);
-        QCOMPARE(titles(results), (QStringList{"ул. Абрамова", "Яковлев", "Абрамов", "Абрамова", "Абрамович"}));
+        // The subscribers' best hit is exact: their group comes first.
+        QCOMPARE(titles(results), (QStringList{"Яковлев", "Абрамов", "Абрамова", "Абрамович", "ул. Абрамова"}));
         QCOMPARE(results.counts[int(SearchKind::Person)], 5);
         QCOMPARE(results.counts[int(SearchKind::Street)], 1);
         QVERIFY(results.readAs.isEmpty());

@@ -374,6 +374,8 @@ private slots:
                                     << "words.tsv, line 2: an empty word in group \"улица\"";
         QTest::newRow("kind word of two") << kWordsHeader + "улица\tstreet\tул, на улице\n"
                                           << "words.tsv, line 2: \"на улице\": a kind word is one word";
+        QTest::newRow("a kind word twice") << kWordsHeader + "улица\tstreet\tул\nдом\thouse\tд, ул\n"
+                                           << "words.tsv, line 3: \"ул\" is a kind word already";
         QTest::newRow("street and house") << kWordsHeader + "улица\tstreet house\tул\n"
                                           << "words.tsv, line 2: an address's kind words ask for one kind";
     }

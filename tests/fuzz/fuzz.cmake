@@ -14,7 +14,7 @@ set(TALV_FUZZ_TARGETS
   sheet_bmp jpeg map_bmp
   street_labels street_catalogue markers landmarks
   postal_outline enterprise_outline
-  houses address_reader)
+  houses address_reader typed_query search_words)
 foreach(target ${TALV_FUZZ_TARGETS})
   add_executable(fuzz_${target} ${CMAKE_CURRENT_LIST_DIR}/fuzz_${target}.cpp)
   target_compile_options(fuzz_${target} PRIVATE -fsanitize=fuzzer ${TALV_FUZZ_SANITIZERS})
@@ -41,3 +41,13 @@ target_sources(fuzz_address_reader PRIVATE
 target_link_libraries(fuzz_address_reader PRIVATE talv_town_data)
 target_sources(fuzz_landmarks PRIVATE
   ${CMAKE_SOURCE_DIR}/base/LandmarkTable.cpp ${CMAKE_SOURCE_DIR}/base/TsvTable.cpp)
+# The search's reading of a typed text, its words' table and its index of
+# names, instrumented the same way.
+foreach(target typed_query search_words)
+  target_sources(fuzz_${target} PRIVATE
+    ${CMAKE_SOURCE_DIR}/base/SearchWords.cpp ${CMAKE_SOURCE_DIR}/base/TsvTable.cpp)
+  target_link_libraries(fuzz_${target} PRIVATE talv_base)
+endforeach()
+target_sources(fuzz_typed_query PRIVATE
+  ${CMAKE_SOURCE_DIR}/base/TypedQuery.cpp ${CMAKE_SOURCE_DIR}/base/AddressWords.cpp
+  ${CMAKE_SOURCE_DIR}/base/WordIndex.cpp ${CMAKE_SOURCE_DIR}/base/WordTrie.cpp)
