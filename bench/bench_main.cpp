@@ -15,9 +15,11 @@ void registerHousesBenchmarks();
 void registerRoutesBenchmarks();
 void registerReferenceBenchmarks();
 void registerDirectoryBenchmarks();
+void registerDirectorySearchBenchmarks();
 void registerStartupRows();
 void measureStartup(int rounds);
 void releaseDirectoryBenchmarks();
+void releaseDirectorySearchBenchmarks();
 void registerDragRows();
 void measureDragStep(int rounds);
 
@@ -34,6 +36,7 @@ int main(int argc, char** argv)
     registerRoutesBenchmarks();
     registerReferenceBenchmarks();
     registerDirectoryBenchmarks();
+    registerDirectorySearchBenchmarks();
     registerStartupRows();
     registerDragRows();
     // Enough rounds for a median and a spread that mean something.
@@ -45,6 +48,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
     releaseDirectoryBenchmarks();
+    releaseDirectorySearchBenchmarks();
 
     bool skipStartup = false;
     for (int i = 1; i < argc; ++i)

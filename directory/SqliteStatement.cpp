@@ -105,6 +105,17 @@ bool SqliteStatement::isNullAt(int column) const
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
 
+int SqliteStatement::typeAt(int column) const
+{
+    return sqlite3_column_type(m_statement, column);
+}
+
+QByteArrayView SqliteStatement::utf8At(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_statement, column)) : QByteArrayView();
+}
+
 sqlite3_value* SqliteStatement::valueAt(int column) const
 {
     return sqlite3_column_value(m_statement, column);

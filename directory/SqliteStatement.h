@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
 
@@ -41,6 +42,11 @@ public:
     qint64 int64At(int column) const;
     QString textAt(int column) const;
     bool isNullAt(int column) const;
+    // The type of a column's value (SQLITE_TEXT, SQLITE_NULL…) and its text
+    // as UTF-8, valid until the next step or reset: for comparing many rows
+    // without making texts of them.
+    int typeAt(int column) const;
+    QByteArrayView utf8At(int column) const;
     // The value of a column, valid until the next step or reset.
     sqlite3_value* valueAt(int column) const;
 

@@ -9,8 +9,12 @@
 
 #include <QHash>
 
-PlaceList landmarkPlaces(const LandmarkTable& landmarks, const QByteArray& landmarkHousesTsv,
-                         const HouseTable& houses, const StreetCatalogue& streets)
+namespace {
+const QString kLandmarkHouses = QStringLiteral(":/data/landmarks/landmark-houses.tsv");
+} // namespace
+
+std::vector<LandmarkHouse> landmarkHouses(const LandmarkTable& landmarks, const QByteArray& landmarkHousesTsv,
+                                          const HouseTable& houses, const StreetCatalogue& streets)
 {
     const TsvTable table = parseTsv(landmarkHousesTsv, QStringLiteral("landmark-houses.tsv"),
                                     {QStringLiteral("code"), QStringLiteral("street"), QStringLiteral("number"),
@@ -25,17 +29,31 @@ PlaceList landmarkPlaces(const LandmarkTable& landmarks, const QByteArray& landm
                                .arg(table.rows[row][2], table.rows[row][1]));
         addressOf.insert(table.rows[row][0], houseAddress(*house, streets));
     }
-    std::vector<PlaceMatch> places;
+    std::vector<LandmarkHouse> found;
     for (const Landmark& landmark : landmarks.landmarks()) {
         const auto address = addressOf.constFind(landmark.code);
         if (address != addressOf.constEnd())
-            places.push_back({PlaceKind::Landmark, landmark.caption.trimmed(), *address, {}});
+            found.push_back({landmark.code, landmark.caption.trimmed(), *address});
     }
+    return found;
+}
+
+std::vector<LandmarkHouse> landmarkHouses(const LandmarkTable& landmarks, const HouseTable& houses,
+                                          const StreetCatalogue& streets)
+{
+    return landmarkHouses(landmarks, embeddedBytes(kLandmarkHouses), houses, streets);
+}
+
+PlaceList landmarkPlaces(const LandmarkTable& landmarks, const QByteArray& landmarkHousesTsv,
+                         const HouseTable& houses, const StreetCatalogue& streets)
+{
+    std::vector<PlaceMatch> places;
+    for (LandmarkHouse& landmark : landmarkHouses(landmarks, landmarkHousesTsv, houses, streets))
+        places.push_back({PlaceKind::Landmark, std::move(landmark.caption), std::move(landmark.address), {}, {}});
     return PlaceList(std::move(places));
 }
 
 PlaceList landmarkPlaces(const LandmarkTable& landmarks, const HouseTable& houses, const StreetCatalogue& streets)
 {
-    return landmarkPlaces(landmarks, embeddedBytes(QStringLiteral(":/data/landmarks/landmark-houses.tsv")), houses,
-                          streets);
+    return landmarkPlaces(landmarks, embeddedBytes(kLandmarkHouses), houses, streets);
 }

@@ -17,23 +17,31 @@ QString organisationAddress(const QString& info)
     return {};
 }
 
+std::vector<Organisation> readOrganisations(const QString& bussinesDbPath, const QString& connectionName)
+{
+    std::vector<Organisation> organisations;
+    const SqliteConnection connection(connectionName, bussinesDbPath);
+    connection.requireTable(QStringLiteral("bussines"));
+    QSqlQuery query(connection.database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("select name, Info from bussines order by rowid")))
+        throw AppError(SqliteConnection::messageOf(query.lastError()));
+    while (query.next()) {
+        const QString info = query.value(1).toString();
+        organisations.push_back({query.value(0).toString().trimmed(), info, organisationAddress(info)});
+    }
+    if (query.lastError().isValid())
+        throw AppError(SqliteConnection::messageOf(query.lastError()));
+    return organisations;
+}
+
 PlaceList organisationPlaces(const QString& bussinesDbPath)
 {
     std::vector<PlaceMatch> places;
-    {
-        const SqliteConnection connection(QStringLiteral("OrganisationPlaces"), bussinesDbPath);
-        connection.requireTable(QStringLiteral("bussines"));
-        QSqlQuery query(connection.database());
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("select name, Info from bussines order by rowid")))
-            throw AppError(SqliteConnection::messageOf(query.lastError()));
-        while (query.next()) {
-            const QString address = organisationAddress(query.value(1).toString());
-            if (!address.isEmpty())
-                places.push_back({PlaceKind::Organisation, query.value(0).toString().trimmed(), address, {}});
-        }
-        if (query.lastError().isValid())
-            throw AppError(SqliteConnection::messageOf(query.lastError()));
+    for (Organisation& organisation : readOrganisations(bussinesDbPath, QStringLiteral("OrganisationPlaces"))) {
+        if (!organisation.address.isEmpty())
+            places.push_back(
+                {PlaceKind::Organisation, std::move(organisation.name), std::move(organisation.address), {}, {}});
     }
     return PlaceList(std::move(places));
 }

@@ -4,10 +4,25 @@
 
 #include <QString>
 
-// The organisations of the enterprise directory (bussines.db) as places a
-// route goes to: each by its name, at the address of the "Адрес:" line of its
-// description. An organisation without such a line is left out. The table is
-// read once and closed again. Throws AppError with the store's message.
+#include <vector>
+
+// An organisation of the enterprise directory (bussines.db): its name, its
+// description and the address of the description's "Адрес:" line (empty
+// where it has none).
+struct Organisation {
+    QString name;
+    QString info;
+    QString address;
+};
+
+// The organisations in the table's order, names trimmed, read once over a
+// connection of the given name made on the calling thread and closed again.
+// Throws AppError with the store's message.
+std::vector<Organisation> readOrganisations(const QString& bussinesDbPath, const QString& connectionName);
+
+// The organisations of the enterprise directory as places a route goes to:
+// each by its name, at the address of its "Адрес:" line. An organisation
+// without such a line is left out.
 PlaceList organisationPlaces(const QString& bussinesDbPath);
 
 // The address an organisation's description gives on its "Адрес:" line
