@@ -123,14 +123,15 @@ private slots:
         box->clear();
     }
 
-    // A subscriber: the grid lists what the directory's search for its phone
-    // lists (here another record first), its record current; its house pinned.
+    // A subscriber found by its number: the grid lists what the directory's
+    // search for the number lists (here another record first), its record
+    // current; its house pinned.
     void subscriberIsCurrentInTheGrid()
     {
         const qint64 rowId = rowIdOf(QStringLiteral("Иванов И.И."));
         QVERIFY(rowId > 0);
-        m_main->SearchBoxChoose(hitOf(SearchKind::Person, "Иванов И.И., 21455", QString::number(rowId)),
-                                SearchChoice::Show);
+        const SearchHit chosen = chooseByKeys(QStringLiteral("21455"), SearchKind::Person, QStringLiteral("Иванов"));
+        QCOMPARE(chosen.key, QString::number(rowId));
         QCOMPARE(m_app.view->currentRecord().fio, QStringLiteral("Иванов И.И."));
         QCOMPARE(m_app.view->currentRecord().rowId.toLongLong(), rowId);
         QCOMPARE(m_app.view->model().rowCount(), 2);
@@ -142,13 +143,13 @@ private slots:
     }
 
     // A record without a phone is listed by its name; one gone from the
-    // directory is said to be gone, the grid as it was.
+    // directory since it was found is said to be gone, the grid as it was.
     void subscriberWithoutPhoneOrGone()
     {
         const qint64 rowId = rowIdOf(QStringLiteral("иванова т.п."));
         QVERIFY(rowId > 0);
-        m_main->SearchBoxChoose(hitOf(SearchKind::Person, "иванова т.п.", QString::number(rowId)),
-                                SearchChoice::Show);
+        const SearchHit chosen = chooseByKeys(QStringLiteral("иванова"), SearchKind::Person, QStringLiteral("иванова"));
+        QCOMPARE(chosen.key, QString::number(rowId));
         QCOMPARE(m_app.view->currentRecord().rowId.toLongLong(), rowId);
         QCOMPARE(m_app.windows.form2->nameText(), QStringLiteral("иванова т.п."));
 
@@ -175,12 +176,12 @@ private slots:
             memo = form->DBMemo1->toPlainText();
             form->done(0);
         });
-        QVERIFY(inLoop([this] {
-            m_main->SearchBoxChoose(hitOf(SearchKind::Organisation, "Военкомат", "Военкомат",
-                                          "г. Тальвинск, ул. Пролетарская, 63"),
-                                    SearchChoice::Show);
+        SearchHit chosen;
+        QVERIFY(inLoop([&] {
+            chosen = chooseByKeys(QStringLiteral("военкомат"), SearchKind::Organisation, QStringLiteral("Военкомат"));
         }));
         QCOMPARE(driver.stepsLeft(), 0);
+        QCOMPARE(chosen.title, QStringLiteral("Военкомат"));
         QCOMPARE(node, QStringLiteral("Военкомат"));
         QVERIFY2(memo.startsWith(QStringLiteral("Военный комиссариат Тальвинского района")), qPrintable(memo));
         QVERIFY(m_main->mapView().detailMode());
@@ -192,9 +193,9 @@ private slots:
     void landmarkPlaceAndPhoto()
     {
         ModalDriver driver;
-        QVERIFY(inLoop([this] {
-            m_main->SearchBoxChoose(hitOf(SearchKind::Landmark, "Банк «Тальвинский»", "01"), SearchChoice::Show);
-        }));
+        SearchHit chosen;
+        QVERIFY(inLoop([&] { chosen = chooseByKeys(QStringLiteral("банк"), SearchKind::Landmark, QStringLiteral("Банк")); }));
+        QCOMPARE(chosen.key, QStringLiteral("01"));
         QCOMPARE(driver.titlesOf(QStringLiteral("TForm5")), QStringList{"Банк «Тальвинский»"});
         // The landmark's hot spot (2065..2108, 1847..1890) is in the view.
         const MapView& view = m_main->mapView();
@@ -209,8 +210,6 @@ private slots:
     {
         TForm15* postal = m_main->postalWindow();
         QVERIFY(postal);
-        const int node = findTreeNode(postal->tree(), u"АДЫГЕЙСК", 0);
-        QVERIFY(node > 0);
         int selected = -1;
         QString path;
         ModalDriver driver;
@@ -219,12 +218,13 @@ private slots:
             path = postal->Label3->text();
             static_cast<QDialog*>(window)->done(0);
         });
-        QVERIFY(inLoop([this, node] {
-            m_main->SearchBoxChoose(hitOf(SearchKind::Postal, "385200", QString::number(node)), SearchChoice::Show);
-        }));
+        SearchHit chosen;
+        QVERIFY(inLoop([&] { chosen = chooseByKeys(QStringLiteral("385200"), SearchKind::Postal, QString()); }));
         QCOMPARE(driver.stepsLeft(), 0);
-        QCOMPARE(selected, node);
-        QCOMPARE(path, postalNodePath(postal->tree(), node));
+        QCOMPARE(QString::number(selected), chosen.key);
+        QVERIFY(selected > 0);
+        QCOMPARE(postal->tree().text(selected).toString(), QStringLiteral("АДЫГЕЙСК - 385200"));
+        QCOMPARE(path, postalNodePath(postal->tree(), selected));
     }
 
     // A dialling code: the codes window on its row, whatever its search fields held.
@@ -235,9 +235,10 @@ private slots:
         codes.Edit1->clear();
         codes.table().fetchAll();
         QVERIFY(model->rowCount() > 20);
+        // A town near the end of the table, found by its code.
         const int wanted = model->rowCount() - 3;
-        const qint64 rowId = model->data(model->index(wanted, CityCodesTable::RowIdColumn)).toLongLong();
         const QString name = model->data(model->index(wanted, CityCodesTable::NameColumn)).toString();
+        const QString code = model->data(model->index(wanted, CityCodesTable::KodColumn)).toString();
         // A search typed earlier that leaves the row out.
         codes.Edit2->setText(QStringLiteral("0000000"));
         QString current;
@@ -245,31 +246,30 @@ private slots:
         ModalDriver driver;
         driver.then(QStringLiteral("TForm8"), [&](QWidget* window) {
             const QModelIndex index = codes.DBGrid1->currentIndex();
-            current = index.siblingAtColumn(CityCodesTable::NameColumn).data().toString();
+            current = index.siblingAtColumn(CityCodesTable::KodColumn).data().toString();
             filter = codes.Edit1->text() + codes.Edit2->text();
             static_cast<QDialog*>(window)->done(0);
         });
-        QVERIFY(inLoop([&] {
-            m_main->SearchBoxChoose(hitOf(SearchKind::DialCode, name, QString::number(rowId)), SearchChoice::Show);
-        }));
+        QVERIFY(inLoop([&] { chooseByKeys(code, SearchKind::DialCode, QString()); }));
         QCOMPARE(driver.stepsLeft(), 0);
-        QCOMPARE(current, name);
+        QVERIFY2(current == code, qPrintable(name + QStringLiteral(": ") + current));
         QCOMPARE(filter, QString());
     }
 
-    // "Маршрут отсюда" and "Маршрут сюда": the route window with the field
+    // Ctrl+Enter and Shift+Enter on places: the route window with the field
     // filled; the route built once both name places.
     void routeFromAndTo()
     {
-        m_main->SearchBoxChoose(hitOf(SearchKind::Street, "ул. Мира", QString::number(kMira), "ул. Мира"),
-                                SearchChoice::RouteFrom);
+        chooseByKeys(QStringLiteral("Мира"), SearchKind::Street, QStringLiteral("ул. Мира"), Qt::ControlModifier);
         TRouteForm* route = m_main->routeForm();
         QVERIFY(route);
         QVERIFY(route->isVisible());
         QCOMPARE(route->fromField->text(), QStringLiteral("ул. Мира"));
         QVERIFY(route->toField->text().isEmpty());
-        m_main->SearchBoxChoose(hitOf(SearchKind::House, "ул. Ленина, 38", "x", "ул. Ленина, 38"),
-                                SearchChoice::RouteTo);
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        chooseByKeys(QStringLiteral("Ленина 38"), SearchKind::House, QStringLiteral("ул. Ленина, 38"),
+                     Qt::ShiftModifier);
         QCOMPARE(route->toField->text(), QStringLiteral("ул. Ленина, 38"));
         QCOMPARE(route->fromField->text(), QStringLiteral("ул. Мира"));
         QTRY_VERIFY(route->route().has_value());
@@ -278,6 +278,41 @@ private slots:
     }
 
 private:
+    // Types the text into the box, waits for the list, moves down to the first
+    // result of the kind whose title begins so and presses Enter with the
+    // modifiers; the hit chosen.
+    SearchHit chooseByKeys(const QString& text, SearchKind kind, const QString& titleStart,
+                           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        SearchBox* box = m_main->SearchBox1;
+        box->setFocus();
+        box->clear();
+        typeInto(box, text);
+        if (!QTest::qWaitFor([box] { return box->listShown() && !box->waiting(); })) {
+            qWarning("no list for %s", qPrintable(text));
+            return {};
+        }
+        int chosen = 0;
+        QObject counter;
+        connect(box, &SearchBox::chosen, &counter, [&chosen] { ++chosen; });
+        for (int i = 0; i < box->list()->count(); ++i) {
+            QTest::keyClick(box, Qt::Key_Down);
+            const SearchHit* hit = box->rows().hitAt(box->list()->currentRow());
+            if (hit && hit->kind == kind && hit->title.startsWith(titleStart)) {
+                const SearchHit found = *hit;
+                QTest::keyClick(box, Qt::Key_Return, modifiers);
+                if (chosen != 1)
+                    qWarning("%s not chosen", qPrintable(found.title));
+                return found;
+            }
+        }
+        QStringList rows;
+        for (int i = 0; i < box->list()->count(); ++i)
+            rows << box->list()->item(i)->text();
+        qWarning("no such result for %s: %s", qPrintable(text), qPrintable(rows.join(QStringLiteral(" | "))));
+        return {};
+    }
+
     qint64 rowIdOf(const QString& fio) const
     {
         m_app.view->ShowWholeDirectory(SortField::Fio);
