@@ -53,7 +53,8 @@ TForm1::TForm1(NavigatorTables& tables) : m_tables(tables)
 
 TForm1::~TForm1()
 {
-    // The sources offered to the routes may read this window's tables.
+    // The sources offered to the routes are made by this window, with its
+    // application folder.
     m_tables.routes.setSearchSources({});
 }
 

@@ -111,8 +111,8 @@ void TForm1::createKeys()
     }
 
     // The map comes after the street list and its field, then "Найти", the
-    // grid and its two buttons, the tool bar and last the search box. Tab leaves the grid
-    // rather than moving from cell to cell: the arrows do that.
+    // grid and its two buttons, the tool bar and last the search box. Tab
+    // leaves the grid rather than moving from cell to cell: the arrows do that.
     setTabOrder(Edit1, Image1);
     setTabOrder(Image1, SpeedButton1);
     setTabOrder(SpeedButton1, DBGrid1);
