@@ -264,7 +264,7 @@ private slots:
                 5);
             QObject receiver;
             connect(&thread.worker(), &SearchWorker::preparing, &receiver, [&](const QString& what, int percent) {
-                QCOMPARE(QThread::currentThread(), qApp->thread());
+                QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
                 whats << what;
                 told << percent;
             });
