@@ -257,8 +257,8 @@ void registerDirectorySearchBenchmarks()
     t.addRow({"Directory 1M: subscribers per keystroke", "DirectorySearchTypingMillion",
               "DirectorySearchTypingMillionPlain", 2.0, 0, "us",
               "the plain FTS5 MATCH of the last word as a prefix on the same index, its records read"});
-    t.addRow({"Directory 3,000: subscribers per keystroke", "DirectorySearchTyping3000", "DirectorySearchTyping3000Plain",
-              0, 0, "us"});
+    t.addRow({"Directory 3,000: subscribers per keystroke", "DirectorySearchTyping3000",
+              "DirectorySearchTyping3000Plain", 0, 0, "us"});
 }
 
 void releaseDirectorySearchBenchmarks()

@@ -10,6 +10,14 @@ namespace {
 // rollback journal's modes increments.
 constexpr qint64 kChangeCounterOffset = 24;
 
+QString identity(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("-");
+    return QStringLiteral("%1:%2").arg(qint64(info.st_dev)).arg(qint64(info.st_ino));
+}
+
 QString statOf(const QString& path)
 {
     struct stat info {};
@@ -33,6 +41,11 @@ QString changeCounterOf(const QString& path)
 }
 
 } // namespace
+
+QString DirectoryFingerprint::identityOf(const QString& directoryPath)
+{
+    return identity(directoryPath);
+}
 
 QString DirectoryFingerprint::ofFiles(const QString& directoryPath)
 {

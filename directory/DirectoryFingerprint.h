@@ -15,4 +15,7 @@ struct DirectoryFingerprint {
     // Its part that the file system tells without the file being read (every
     // write changes it): what a search looks at before each run.
     static QString ofFiles(const QString& directoryPath);
+    // Which file the path names (its device and node): another where the
+    // file was replaced, by a copy moved over it.
+    static QString identityOf(const QString& directoryPath);
 };

@@ -38,6 +38,8 @@ struct DirectoryIndex::Data {
     // The texts the tokenizer has read whole, for a build's progress.
     qint64 documents = 0;
     std::unique_ptr<IndexConnection> connection;
+    // The file the connection has attached: one moved over it is another.
+    QString identity;
     // Found up to date with prdata.db in this run, as the file system and
     // SQLite's count of other connections' commits (data_version) last said.
     bool current = false;
@@ -110,6 +112,7 @@ DirectoryIndex::DirectoryIndex(const QString& directoryPath, Progress progress)
 {
     d->source = directoryPath;
     d->progress = std::move(progress);
+    d->identity = DirectoryFingerprint::identityOf(directoryPath);
     d->connection = std::make_unique<IndexConnection>(directoryPath, &d->documents);
 }
 
@@ -120,6 +123,18 @@ void DirectoryIndex::refresh()
     // Read before the snapshot the index is brought up to date with: a change
     // made meanwhile is then seen as a change at the next search.
     const QString files = DirectoryFingerprint::ofFiles(d->source);
+    const QString identity = DirectoryFingerprint::identityOf(d->source);
+    if (identity != d->identity) {
+        // Another file moved over the directory (a copy put back): the one
+        // attached is read no more. One that cannot be read fails here.
+        auto replacement = std::make_unique<IndexConnection>(d->source, &d->documents);
+        d->sourceVersionOf.reset();
+        d->indexVersionOf.reset();
+        d->preparedOn = nullptr;
+        d->connection = std::move(replacement);
+        d->identity = identity;
+        d->current = false;
+    }
     if (d->preparedOn != d->db()) {
         d->sourceVersionOf = std::make_unique<SqliteStatement>(d->db(), QStringLiteral("pragma src.data_version"));
         d->indexVersionOf = std::make_unique<SqliteStatement>(d->db(), QStringLiteral("pragma main.data_version"));

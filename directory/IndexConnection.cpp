@@ -175,8 +175,10 @@ IndexConnection::State IndexConnection::readState(bool checkWholeFile)
 {
     for (int attempt = 0;; ++attempt) {
         int rc = SQLITE_OK;
-        if (checkWholeFile && sqlite3_exec(m_db, "pragma main.quick_check", onQuickCheck, nullptr, nullptr) != SQLITE_OK)
-            rc = SQLITE_CORRUPT;
+        if (checkWholeFile)
+            rc = sqlite3_exec(m_db, "pragma main.quick_check", onQuickCheck, nullptr, nullptr) == SQLITE_OK
+                ? SQLITE_OK
+                : SQLITE_CORRUPT;
         State state;
         QString layout;
         if (rc == SQLITE_OK)

@@ -135,7 +135,9 @@ struct PersonSearch::Data {
                     parts << quotedTerm;
             }
         }
-        return parts.size() == 1 ? parts.front() : QLatin1Char('(') + parts.join(QLatin1String(" OR ")) + QLatin1Char(')');
+        if (parts.size() == 1)
+            return parts.front();
+        return QLatin1Char('(') + parts.join(QLatin1String(" OR ")) + QLatin1Char(')');
     }
 
     // The row ids whose names hold every typed word, best stage first, in

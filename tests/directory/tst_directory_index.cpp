@@ -19,6 +19,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 using namespace DirectoryFixture;
 using namespace PersonSearchFixture;
 
@@ -206,6 +208,35 @@ private slots:
         const std::vector<SearchHit> hits = searchTyped(*people, typed);
         if (sql.contains(QLatin1String("adr")))
             QCOMPARE(hits.front().where, QStringLiteral("Мира 77"));
+    }
+
+    // Another file moved over prdata.db while the navigator runs (a copy put
+    // back): its records are found; one that is no table file is the store's
+    // error until a readable one is back.
+    void directoryReplacedByAnotherFile()
+    {
+        PersonSearch people(m_path);
+        QCOMPARE(firstTitle(people, QStringLiteral("Абрамов И")), QStringLiteral("Абрамов И.А., 42160"));
+        const QString copy = m_dir->filePath(QStringLiteral("copy.db"));
+        writeDirectory(copy, {{QStringLiteral("50505"), QStringLiteral("Сидоров К.К."), QString(), QString()}});
+        QVERIFY(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(m_path).constData()) == 0);
+        QCOMPARE(firstTitle(people, QStringLiteral("Сидоров")), QStringLiteral("Сидоров К.К., 50505"));
+        QCOMPARE(firstTitle(people, QStringLiteral("Абрамов И")), QString());
+
+        QFile garbage(copy);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(8192, 'x'));
+        garbage.close();
+        QVERIFY(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(m_path).constData()) == 0);
+        try {
+            searchTyped(people, QStringLiteral("Сидоров"));
+            QFAIL("no error");
+        } catch (const AppError& error) {
+            QCOMPARE(error.message(), QStringLiteral("file is not a database"));
+        }
+        writeDirectory(copy, kPeople);
+        QVERIFY(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(m_path).constData()) == 0);
+        QCOMPARE(firstTitle(people, QStringLiteral("Абрамов И")), QStringLiteral("Абрамов И.А., 42160"));
     }
 
     // Built at the first search only; the next start finds it up to date,
