@@ -53,8 +53,9 @@ TForm1::TForm1(NavigatorTables& tables) : m_tables(tables)
 
 TForm1::~TForm1()
 {
-    // The places offered to the routes read this window's directory.
-    m_tables.routes.setOtherPlaces({});
+    // The sources offered to the routes are made by this window, with its
+    // application folder.
+    m_tables.routes.setSearchSources({});
 }
 
 void TForm1::createControls()
@@ -85,6 +86,7 @@ void TForm1::createControls()
     connect(Image2, &PlanControl::mouseReleased, this, handler(this, &TForm1::Image2MouseUp));
 
     createRouteButton();
+    createSearchBox();
     createStreetFinder();
     createDirectoryGrid();
     connectGridDoubleClick();

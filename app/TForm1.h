@@ -2,6 +2,7 @@
 
 #include "app/LayoutScale.h"
 #include "app/StartupSequence.h"
+#include "base/TownSearch.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -21,6 +22,9 @@ class QModelIndex;
 class QTableView;
 class QToolButton;
 class MapControl;
+class SearchBox;
+struct SearchHit;
+enum class SearchChoice;
 class MapPointNames;
 class MapView;
 class PlanControl;
@@ -59,7 +63,7 @@ struct MainWindowPeers {
 // program's start-up sequence (FormCreate). The window's parts are implemented
 // in files of their own: TForm1.cpp (shell and map view), TForm1Streets.cpp
 // (street finder), TForm1Directory.cpp (phone directory), TForm1Extras.cpp
-// (About window and banners).
+// (About window and banners), TForm1Search.cpp (the search box).
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -165,6 +169,16 @@ public:
     void Image1RoutePoint(QPoint at, bool routeEnd);
     TRouteForm* routeForm() const { return m_routeForm.get(); }
 
+    // --- The search box (TForm1Search.cpp) ------------------------------------
+    // What the search box and the route window's fields look in; each
+    // search makes its sources when first asked, the box's on its own thread.
+    void useSearchSources(TownSearch::Sources sources);
+    // A result chosen in the search box: shown where the program shows such
+    // a thing, or taken into the route window as its start or end.
+    void SearchBoxChoose(const SearchHit& hit, SearchChoice choice);
+
+    SearchBox* SearchBox1 = nullptr;
+
     // --- About window and banners (TForm1Extras.cpp) ------------------------
     void SpeedButton7Click();
     // The banner rotation; Timer1 is never started by the program.
@@ -218,6 +232,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The name of the list's selected item; fails like the list does without one.
     QString selectedStreetName() const;
+    // What "Найти" shows: the street in red at full scale.
+    void showStreetAtFullScale(const QString& name);
 
     std::unique_ptr<StreetFinder> m_streets;
 
@@ -238,14 +254,16 @@ private:
     // map's tool tips.
     void createMapNames();
     void connectGridDoubleClick();
+    // What "Поиск на карте" shows: an address read by the one reader, its
+    // street in red and its house marked at full scale; false, the map as it
+    // was, where it names nothing the town has.
+    bool showAddressOnMap(const QString& address);
 
     MapPointNames* m_mapNames = nullptr;
 
     // --- Routes (TForm1Route.cpp) --------------------------------------------
     void createRouteButton();
-    // The places the route tables look names up in besides the streets and
-    // houses: the landmarks, the enterprises and the phone directory's
-    // subscribers.
+    // The sources of the search box and of the route window's fields.
     void offerPlacesToRoutes();
     // The route window, made when first opened, after the tables it looks
     // names up in (read then: nothing of it slows the start-up).
@@ -259,13 +277,25 @@ private:
     // the map is: the view does not move under the person's next click.
     bool m_pickingRoutePoint = false;
 
+    // --- The search box (TForm1Search.cpp) ------------------------------------
+    void createSearchBox();
+    void showStreetHit(const SearchHit& hit);
+    void showHouseHit(const SearchHit& hit);
+    void showPersonHit(const SearchHit& hit);
+    void showOrganisationHit(const SearchHit& hit);
+    void showLandmarkHit(const SearchHit& hit);
+    void showPostalHit(const SearchHit& hit);
+    void showDialCodeHit(const SearchHit& hit);
+
     // --- Keys and names for a screen reader (TForm1Keys.cpp) ----------------
     // Lets a screen reader meet this window as a window (before it is asked
     // about the window for the first time).
     static void giveWindowRole();
     void createKeys();
     void nameControls();
-    // Ctrl+F: the focus into the street field.
+    // Ctrl+F: the focus into the search box.
+    void focusSearchBox();
+    // Ctrl+L: the focus into the street field.
     void focusStreetField();
     // The menu key and Shift+F10 on the grid: its pop-up menu at the current row.
     void showGridMenuFromKeys();

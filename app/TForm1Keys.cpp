@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "base/MakerContacts.h"
+#include "app/SearchBox.h"
 #include "app/StreetListBox.h"
 #include "base/HandlerBoundary.h"
 #include "map/MapControl.h"
@@ -75,7 +76,11 @@ void TForm1::createKeys()
 {
     // The platform's standard sequences: Ctrl+F, Ctrl+P, F1 and Ctrl+Q here.
     connect(windowKey(*this, "FindKey", standardKeys(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F))),
-            &QAction::triggered, this, handler(this, &TForm1::focusStreetField));
+            &QAction::triggered, this, handler(this, &TForm1::focusSearchBox));
+    // The street field: L as a browser's key for its address field; no field
+    // of the window takes Ctrl+L for editing.
+    connect(windowKey(*this, "StreetKey", {QKeySequence(Qt::CTRL | Qt::Key_L)}), &QAction::triggered, this,
+            handler(this, &TForm1::focusStreetField));
     connect(windowKey(*this, "PrintKey", standardKeys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P))),
             &QAction::triggered, this, handler(this, &TForm1::SpeedButton9Click));
     connect(windowKey(*this, "HelpKey", standardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1))),
@@ -106,8 +111,8 @@ void TForm1::createKeys()
     }
 
     // The map comes after the street list and its field, then "Найти", the
-    // grid and its two buttons, and last the tool bar. Tab leaves the grid
-    // rather than moving from cell to cell: the arrows do that.
+    // grid and its two buttons, the tool bar and last the search box. Tab
+    // leaves the grid rather than moving from cell to cell: the arrows do that.
     setTabOrder(Edit1, Image1);
     setTabOrder(Image1, SpeedButton1);
     setTabOrder(SpeedButton1, DBGrid1);
@@ -120,6 +125,7 @@ void TForm1::createKeys()
             previous = button;
         }
     }
+    setTabOrder(previous, SearchBox1);
 }
 
 void TForm1::nameControls()
@@ -141,6 +147,12 @@ void TForm1::nameControls()
     Image3->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
     Image4->setAccessibleName(QString::fromUtf8(MakerContacts::kWebAddress));
     Image5->setAccessibleName(QString::fromUtf8(MakerContacts::kEmailAddress));
+}
+
+void TForm1::focusSearchBox()
+{
+    SearchBox1->setFocus(Qt::ShortcutFocusReason);
+    SearchBox1->selectAll();
 }
 
 void TForm1::focusStreetField()

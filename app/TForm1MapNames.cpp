@@ -54,19 +54,25 @@ void TForm1::DBGrid1DblClick(const QModelIndex& row)
 void TForm1::SpeedButton2Click()
 {
     const QString address = m_directory->currentRecord().adr;
-    const AddressReading reading = m_streets ? m_tables.town.addresses().read(address) : AddressReading();
     m_mapView->setDetailMode(true);
-    if (reading.found == AddressFound::Nothing) {
+    if (!showAddressOnMap(address)) {
         // The map stays as it was; the button says why.
         auto* button = findChild<QWidget*>(QStringLiteral("SpeedButton2"));
         const QString message = address.trimmed().isEmpty()
             ? QStringLiteral("В записи нет адреса")
             : QStringLiteral("Адрес не найден на карте: %1").arg(address.trimmed());
         QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), message, button);
-        return;
     }
-    // The record's street in red, and its house marked in the middle of the view.
-    GoToStreet(reading.street->name);
+}
+
+bool TForm1::showAddressOnMap(const QString& address)
+{
+    const AddressReading reading = m_streets ? m_tables.town.addresses().read(address) : AddressReading();
+    if (reading.found == AddressFound::Nothing)
+        return false;
+    // The street in red, and the house marked in the middle of the view.
+    showStreetAtFullScale(reading.street->name);
     if (reading.house)
         m_mapView->markHouse(plotCentre(*reading.house));
+    return true;
 }

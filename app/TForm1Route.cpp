@@ -2,16 +2,20 @@
 
 #include "app/FormLayout.h"
 #include "app/NavigatorTables.h"
+#include "app/SearchWorker.h"
 #include "base/AppPaths.h"
 #include "base/HandlerBoundary.h"
+#include "base/StreetSearch.h"
 #include "directory/DirectoryView.h"
-#include "directory/PersonPlaces.h"
-#include "map/LandmarkPlaces.h"
+#include "directory/PersonSearch.h"
+#include "map/LandmarkSearch.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
 #include "map/RoutePage.h"
 #include "map/WholeMapPoint.h"
-#include "reference/OrganisationPlaces.h"
+#include "reference/DialCodeSearch.h"
+#include "reference/OrganisationSearch.h"
+#include "reference/PostalSearch.h"
 #include "route/TRouteForm.h"
 
 #include <QGroupBox>
@@ -32,14 +36,19 @@ void TForm1::createRouteButton()
 
 void TForm1::offerPlacesToRoutes()
 {
-    m_tables.routes.setOtherPlaces([this] {
-        TownTables& town = m_tables.town;
-        std::vector<std::unique_ptr<PlaceSource>> sources;
-        sources.push_back(
-            std::make_unique<PlaceList>(landmarkPlaces(town.landmarks(), town.houses(), town.catalogue())));
-        sources.push_back(std::make_unique<PlaceList>(
-            organisationPlaces(appFilePath(m_appDir, QStringLiteral("bussines.db")))));
-        sources.push_back(std::make_unique<PersonPlaces>([this]() -> TableStore& { return m_directory->store(); }));
+    // Every source of the navigator; each search makes its own, on the thread
+    // it runs on, when it is first asked (the application folder is known by
+    // then). The directory's index, built at its first search, is told as it
+    // goes to the search box that waits for it.
+    useSearchSources([this, &town = m_tables.town] {
+        std::vector<std::unique_ptr<SearchSource>> sources;
+        sources.push_back(std::make_unique<StreetSearch>(town));
+        sources.push_back(std::make_unique<PersonSearch>(appFilePath(m_appDir, QStringLiteral("prdata.db")),
+                                                         SearchWorker::progressReporter(QStringLiteral("Справочник"))));
+        sources.push_back(std::make_unique<OrganisationSearch>(appFilePath(m_appDir, QStringLiteral("bussines.db"))));
+        sources.push_back(std::make_unique<LandmarkSearch>(town));
+        sources.push_back(std::make_unique<PostalSearch>());
+        sources.push_back(std::make_unique<DialCodeSearch>(appFilePath(m_appDir, QStringLiteral("GOROD.DB"))));
         return sources;
     });
 }

@@ -77,14 +77,18 @@ QString TForm1::selectedStreetName() const
 
 void TForm1::ListBox1DblClick()
 {
-    m_mapView->setDetailMode(true);
-    GoToStreet(selectedStreetName());
+    showStreetAtFullScale(selectedStreetName());
 }
 
 void TForm1::SpeedButton1Click()
 {
+    showStreetAtFullScale(selectedStreetName());
+}
+
+void TForm1::showStreetAtFullScale(const QString& name)
+{
     m_mapView->setDetailMode(true);
-    GoToStreet(selectedStreetName());
+    GoToStreet(name);
 }
 
 void TForm1::GoToStreet(const QString& name)

@@ -67,6 +67,12 @@ DirectoryStatement orderedBy(DirectoryStatement select, SortField field)
     return select;
 }
 
+DirectoryStatement withRowId(qint64 rowId)
+{
+    return {kColumns + QStringLiteral(" where rowid=?"), {rowId}, kCount + QStringLiteral(" where rowid=?"),
+            QStringLiteral(" where rowid=?"), SortField::None};
+}
+
 DirectoryStatement selectAllOrderedBy(SortField field)
 {
     return orderedBy(selectAll(), field);

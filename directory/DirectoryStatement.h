@@ -41,6 +41,8 @@ DirectoryStatement selectAllOrderedBy(SortField field);
 // not empty; each as "field like '%' || text || '%'", so that a "%" or "_" of
 // a text stays a wildcard. No order clause.
 DirectoryStatement search(const QString& phone, const QString& name, const QString& street);
+// The one record with this row id, in the grid's columns.
+DirectoryStatement withRowId(qint64 rowId);
 // A select with the order fragment of a sort item added.
 DirectoryStatement orderedBy(DirectoryStatement select, SortField field);
 

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableView>
 
 namespace {
@@ -213,6 +215,39 @@ DirectoryRecord DirectoryView::currentRecord() const
     if (row < 0 || row >= m_model->rowCount())
         row = 0;
     return m_model->recordAt(row);
+}
+
+std::optional<DirectoryRecord> DirectoryView::recordWithRowId(qint64 rowId)
+{
+    QSqlQuery query = store().select(DirectoryStatements::withRowId(rowId));
+    if (!query.next()) {
+        if (query.lastError().isValid())
+            throw AppError(TableStore::messageOf(query.lastError()));
+        return std::nullopt;
+    }
+    DirectoryRecord record;
+    record.tel = query.value(0).toString();
+    record.fio = query.value(1).toString();
+    record.adr = query.value(2).toString();
+    record.kom = query.value(3).toString();
+    record.rowId = query.value(kRowIdColumn);
+    record.listed = true;
+    return record;
+}
+
+bool DirectoryView::makeRowCurrent(qint64 rowId)
+{
+    requireOpen();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QVariant id = m_model->recordAt(row).rowId;
+        if (id.isValid() && id.toLongLong() == rowId) {
+            const QModelIndex index = m_model->index(row, 0);
+            m_grid.setCurrentIndex(index);
+            m_grid.scrollTo(index);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool DirectoryView::askYesNo(QWidget* parent, const QString& question)

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DirectoryModel;
 class QAction;
@@ -89,6 +90,12 @@ public:
     // Throws the error of reading from a closed query while the query is
     // closed (after a refused statement).
     void requireOpen() const;
+    // The record the store holds under a row id now, read past the grid;
+    // none where there is no such row. Throws the store's error.
+    std::optional<DirectoryRecord> recordWithRowId(qint64 rowId);
+    // Makes the grid's row of that record current, looking through the rows
+    // of the open result; false where the result has no such row.
+    bool makeRowCurrent(qint64 rowId);
 
     // Asks a question with the buttons Yes and No; true for Yes. A message box
     // unless a test puts another answerer here.

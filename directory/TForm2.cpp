@@ -99,6 +99,21 @@ void TForm2::searchStreet(DirectoryView& directory, const QString& street)
     listFound(directory);
 }
 
+void TForm2::searchRecord(DirectoryView& directory, const DirectoryRecord& record)
+{
+    Button2Click();
+    // The phone field keeps ten characters: a longer number is searched for
+    // by its beginning, which still lists the record.
+    if (!trimmedText(record.tel).isEmpty())
+        Edit1->setText(trimmedText(record.tel));
+    else if (!trimmedText(record.fio).isEmpty())
+        Edit2->setText(trimmedText(record.fio));
+    else
+        ComboBox1->setEditText(trimmedText(record.adr));
+    setDirectory(&directory);
+    listFound(directory);
+}
+
 void TForm2::listFound(DirectoryView& directory) const
 {
     directory.ReloadDirectory(DirectoryStatements::search(phoneText(), nameText(), streetText()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "directory/DirectoryDialog.h"
+#include "directory/DirectoryRecord.h"
 
 class DirectoryView;
 class QComboBox;
@@ -39,6 +40,10 @@ public:
     // The search for the records on a street, as "Очистить", the street typed
     // into its field and "Ок" make it, without showing the dialog.
     void searchStreet(DirectoryView& directory, const QString& street);
+    // The search that lists a record: by its phone, or by its name where it
+    // has none, or by its address where it has neither, as the fields typed
+    // and "Ок" make it, without showing the dialog.
+    void searchRecord(DirectoryView& directory, const DirectoryRecord& record);
     // "Очистить": empties the fields; the dialog stays open.
     void Button2Click();
     // "Отмена": closes the dialog.

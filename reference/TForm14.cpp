@@ -103,6 +103,19 @@ void TForm14::showFromToolbar()
     exec();
 }
 
+void TForm14::showOrganisation(const QString& name)
+{
+    EnterpriseTable& enterprises = table();
+    const QList<QTreeWidgetItem*> nodes = TreeView1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    if (!nodes.isEmpty()) {
+        TreeView1->setCurrentItem(nodes.first());
+        TreeView1->scrollToItem(nodes.first());
+    }
+    if (enterprises.locate(name))
+        DBMemo1->setPlainText(enterprises.currentInfo());
+    exec();
+}
+
 void TForm14::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

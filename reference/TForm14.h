@@ -31,6 +31,12 @@ public:
     // store's error, and the window is not shown.
     void showFromToolbar();
 
+    // The window shown modally on an organisation: its node of the tree made
+    // current where the tree has one, and its description in the memo, found
+    // as a node finds it (EnterpriseTable::locate). A table that cannot be
+    // opened is the store's error, and the window is not shown.
+    void showOrganisation(const QString& name);
+
     // The table, opened on its first use (throws the store's error); the
     // memo then shows the first record's description.
     EnterpriseTable& table();

@@ -157,11 +157,24 @@ void TForm15::showFound(int node)
 {
     if (node == PostalTree::kNoNode)
         return;
+    selectNode(node);
+    Label3->setText(m_finder.pathText());
+}
+
+void TForm15::showNode(int node)
+{
+    if (node < 0 || node >= m_tree.size())
+        return;
+    selectNode(node);
+    Label3->setText(postalNodePath(m_tree, node));
+}
+
+void TForm15::selectNode(int node)
+{
     const QModelIndex index = m_model->indexOfNode(node);
     for (QModelIndex ancestor = index.parent(); ancestor.isValid(); ancestor = ancestor.parent())
         TreeView1->expand(ancestor);
     TreeView1->setCurrentIndex(index);
     TreeView1->scrollTo(index);
     TreeView1->setFocus();
-    Label3->setText(m_finder.pathText());
 }

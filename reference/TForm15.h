@@ -35,6 +35,10 @@ public:
     void FindTreeNode(const QString& text, int start);
     int LastFoundIndex() const { return m_finder.lastFoundIndex(); }
 
+    // A node as a search shows one it found: selected, expanded into view
+    // and focused, its path in Label3; a position the tree lacks changes nothing.
+    void showNode(int node);
+
     const PostalTree& tree() const { return m_tree; }
     // The display-order position of the tree's selected node, or -1.
     int selectedNode() const;
@@ -57,6 +61,7 @@ public:
 
 private:
     void showFound(int node);
+    void selectNode(int node);
 
     PostalTree m_tree;
     PostalFinder m_finder;

@@ -163,6 +163,22 @@ void TForm8::Edit2Change()
     goToRow(0);
 }
 
+bool TForm8::showRowId(qint64 rowId)
+{
+    // Emptying a field lists every row (Edit1Change, Edit2Change).
+    Edit1->clear();
+    Edit2->clear();
+    m_table->fetchAll();
+    QSqlTableModel* model = m_table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->data(model->index(row, CityCodesTable::RowIdColumn)).toLongLong() == rowId) {
+            goToRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
 int TForm8::currentRow() const
 {
     const QModelIndex current = DBGrid1->currentIndex();

@@ -35,6 +35,10 @@ public:
     // and the window stays open with the rows as stored.
     void done(int result) override;
 
+    // The row with this row id made current, the search fields emptied so
+    // that every row is listed; false where the table has no such row.
+    bool showRowId(qint64 rowId);
+
     CityCodesTable& table() const { return *m_table; }
 
     // Asked before a row is deleted; true deletes. A message box by default.

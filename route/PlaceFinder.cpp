@@ -7,6 +7,7 @@
 #include "base/LetterCase.h"
 #include "base/StreetCatalogue.h"
 #include "base/NearestHouses.h"
+#include "base/TownSearch.h"
 
 #include <algorithm>
 #include <numeric>

@@ -4,6 +4,7 @@
 #include "app/FormLayout.h"
 #include "app/LayoutScale.h"
 #include "app/MainToolBar.h"
+#include "app/SearchBox.h"
 #include "app/StreetListBox.h"
 #include "base/FormFont.h"
 #include "bench/floor/FloorWindows.h"
@@ -74,6 +75,9 @@ void FloorMainWindow::createMapArea()
     if (QFile::exists(kRouteIcon))
         pictureButton(this, QStringLiteral("RouteButton"), QRect(425, 2, 45, 47), QStringLiteral("routeplanning"), 32,
                       QStringLiteral("Маршрут"));
+    // The search box, its list and its menu: nothing is searched before the
+    // box is first used, so the program's own box with no sources.
+    place(new SearchBox(this), QStringLiteral("SearchBox"), QRect(478, 14, 346, 23));
 }
 
 void FloorMainWindow::createStreetFinder()

@@ -67,6 +67,7 @@ private slots:
         row("Form1", "Image6", "Линейка по горизонтали", "деления от 1 до 21 слева направо");
         row("Form1", "Image7", "Линейка по вертикали", "деления от 1 до 14 сверху вниз");
         row("Form1", "Edit1", "Улица");
+        row("Form1", "SearchBox", "Поиск");
         row("Form1", "ListBox1", "Список улиц");
         row("Form1", "DBGrid1", "Телефонный справочник");
         row("Form1", "Image3", "http://navigator.talvinsk.ru");

@@ -94,6 +94,7 @@ private slots:
         const QString map = QStringLiteral("Image1");
         const QString grid = QStringLiteral("DBGrid1");
         const QString field = QStringLiteral("Edit1");
+        const QString search = QStringLiteral("SearchBox");
         // The map.
         QTest::newRow("map: right") << true << map << int(Qt::Key_Right) << none << QPoint(1600, 1500) << true << "" << map;
         QTest::newRow("map: down") << true << map << int(Qt::Key_Down) << none << QPoint(1500, 1600) << true << "" << map;
@@ -110,8 +111,13 @@ private slots:
         QTest::newRow("tab from the street field") << true << field << int(Qt::Key_Tab) << none << start << true << ""
                                                    << map;
         // The main window's keys.
-        QTest::newRow("ctrl+f from the map") << true << map << int(Qt::Key_F) << ctrl << start << true << "" << field;
-        QTest::newRow("ctrl+f from the grid") << true << grid << int(Qt::Key_F) << ctrl << start << true << "" << field;
+        QTest::newRow("ctrl+f from the map") << true << map << int(Qt::Key_F) << ctrl << start << true << "" << search;
+        QTest::newRow("ctrl+f from the grid") << true << grid << int(Qt::Key_F) << ctrl << start << true << "" << search;
+        QTest::newRow("ctrl+f from the street field") << true << field << int(Qt::Key_F) << ctrl << start << true << ""
+                                                      << search;
+        QTest::newRow("ctrl+l from the map") << true << map << int(Qt::Key_L) << ctrl << start << true << "" << field;
+        QTest::newRow("ctrl+l from the search box") << true << search << int(Qt::Key_L) << ctrl << start << true << ""
+                                                    << field;
         QTest::newRow("f1") << true << map << int(Qt::Key_F1) << none << start << true << "TAboutBox" << map;
         QTest::newRow("ctrl+p") << true << grid << int(Qt::Key_P) << ctrl << start << true << "TForm12" << grid;
         // The grid's keys.
@@ -226,7 +232,7 @@ private slots:
         QCOMPARE(visited, QStringList({"Edit1", "Image1", "DBGrid1", "SpeedButton2", "SpeedButton3",
                                        "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton8",
                                        "SpeedButton11", "SpeedButton9", "SpeedButton7", "RouteButton",
-                                       "ListBox1"}));
+                                       "SearchBox", "ListBox1"}));
     }
 
     void menuShowsTheKeys()
@@ -281,8 +287,8 @@ private slots:
         m_main->findChild<QWidget*>(QStringLiteral("ListBox1"))->setFocus();
         QTRY_COMPARE(focusName(), QStringLiteral("ListBox1"));
 
-        // A street: Ctrl+F, its name, Enter.
-        pressKey(Qt::Key_F, Qt::ControlModifier);
+        // A street: Ctrl+L, its name, Enter.
+        pressKey(Qt::Key_L, Qt::ControlModifier);
         QCOMPARE(focusName(), QStringLiteral("Edit1"));
         type(QStringLiteral("Мира"));
         pressKey(Qt::Key_Return);
