@@ -81,7 +81,8 @@ SearchResults TownSearch::search(const QString& typed, int mostOfEachKind)
     // The groups in the kinds' order, but the kind the text asks for by its
     // word first ("аптека", "ул."), and a house whose number its street has
     // (found as well as the street) before the street; then the groups whose
-    // best hit is better.
+    // best hit is better (its level, then its cost: a name that begins with
+    // the word typed before one that holds it further on).
     const bool numbered = !readings.front().numbers.empty();
     std::optional<SearchKind> asked = readings.front().askedKind;
     // "ул. Ленина, 38" asks for the house.
@@ -98,7 +99,7 @@ SearchResults TownSearch::search(const QString& typed, int mostOfEachKind)
         const SearchHit& best = byKind[std::size_t(kind)].front();
         const bool lifted = (asked && int(*asked) == kind)
                             || (numbered && SearchKind(kind) == SearchKind::House && best.level <= bestStreet);
-        return std::make_tuple(!lifted, best.level, kind);
+        return std::make_tuple(!lifted, best.level, best.cost, kind);
     };
     std::sort(order.begin(), order.end(), [&](int a, int b) { return groupRank(a) < groupRank(b); });
     for (const int kind : order) {

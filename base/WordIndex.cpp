@@ -66,7 +66,10 @@ struct Assignment {
                 for (std::size_t b = a + 1; b < chosen.size(); ++b)
                     inversions += chosen[a] > chosen[b];
             }
-            const int cost = typos + inversions;
+            // A name that begins with the first word typed comes before one
+            // that holds it further on: "больн" is Больница before Городская
+            // больница.
+            const int cost = typos + inversions + (chosen.empty() || chosen[0] == 0 ? 0 : 1);
             if (!found || worst < bestLevel || (worst == bestLevel && cost < bestCost)) {
                 found = true;
                 bestLevel = worst;

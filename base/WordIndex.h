@@ -44,7 +44,7 @@ public:
     struct Hit {
         int item = 0;
         MatchLevel level = MatchLevel::Exact; // the worst of its words' levels
-        int cost = 0;                         // typos, then words matched out of order
+        int cost = 0; // typos, words matched out of order, a name not begun with the first word
     };
     // The items every typed word matches a word of, the last word as `open`
     // says; best level first, then cost, then item; at most `most`.

@@ -100,6 +100,10 @@ PersonMatch matchName(const TypedQuery& query, const QString& fio, const QString
         for (std::size_t b = a + 1; b < positions.size(); ++b)
             match.cost += positions[a] > positions[b];
     }
+    // A name that begins with the first word typed first, as every name the
+    // search lists (base/WordIndex.cpp).
+    if (!positions.empty() && positions.front() != 0)
+        ++match.cost;
     const std::vector<QByteArray> phones = PhoneNumbers::numbersOf(tel.toUtf8());
     for (const QString& number : query.numbers)
         match.cost += holdsNumber(number, words, phones) ? 0 : 1;

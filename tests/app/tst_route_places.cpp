@@ -102,8 +102,10 @@ private slots:
             << "ул. Ленина, 34" << none << "Дома 34 на ул. Ленина нет; ближайшие: 32, 34/1, 34/2, 36";
         QTest::newRow("no such house, a letter") << "Ленина 38б" << none
                                                  << "Дома 38б на ул. Ленина нет; ближайшие: 34/1, 36, 38, 40";
-        QTest::newRow("misspelt street") << "Ленна 5" << none
-                                         << "Адрес не найден: Ленна 5; ближайшая улица — ул. Ленина";
+        // A typo the search mends: the house it reads.
+        QTest::newRow("misspelt street") << "Ленна 5" << "ул. Ленина, 5" << none;
+        QTest::newRow("wrong layout") << "Ktybyf 38" << "ул. Ленина, 38" << none;
+        QTest::newRow("Latin letters") << "Lenina 38" << "ул. Ленина, 38" << none;
         QTest::newRow("misspelt street, number first, flat")
             << "д. 5, ул. Ленна, кв. 3" << none
             << "Адрес не найден: д. 5, ул. Ленна, кв. 3; ближайшая улица — ул. Ленина";
@@ -179,21 +181,19 @@ private slots:
         QVERIFY2(lines.contains(line), qPrintable(lines.join(QStringLiteral(" | "))));
     }
 
-    // Every character typed is matched as itself: "%" and "_" are no
-    // wildcards of the directory's lookup.
+    // A "%" or "_" typed is no wildcard: it parts words as any punctuation
+    // does, and stands for itself in a name that holds it.
     void typedCharactersMatchThemselves_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("persons");
         QTest::newRow("underscore") << "_бр" << QStringList();
         QTest::newRow("percent") << "%" << QStringList();
-        QTest::newRow("percent inside") << "абр%" << QStringList();
-        QTest::newRow("phone, underscore") << "4216_" << QStringList();
+        QTest::newRow("percent inside a word") << "аб%ов" << QStringList();
+        QTest::newRow("underscore inside a word") << "абр_мов" << QStringList();
         QTest::newRow("backslash") << "\\" << QStringList();
         QTest::newRow("percent in a name") << "скидки 100%" << QStringList{"Скидки 100% ООО, 40002"};
-        QTest::newRow("percent for another character") << "скидки 10%" << QStringList();
         QTest::newRow("underscore in a name") << "бюро_" << QStringList{"Бюро_переводов, 40003"};
-        QTest::newRow("underscore for another character") << "бюр_" << QStringList();
     }
     void typedCharactersMatchThemselves()
     {

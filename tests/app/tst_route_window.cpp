@@ -157,10 +157,10 @@ private slots:
     {
         TRouteForm& window = route();
         QVERIFY(showRouteBetween(QStringLiteral("Больница"), QStringLiteral("Военкомат")));
-        window.toField->setText(QStringLiteral("Ленна 5"));
+        window.toField->setText(QStringLiteral("Абвгд 5"));
         window.buildRoute();
         QVERIFY(window.toMessage->isVisible());
-        QCOMPARE(window.toMessage->text(), QStringLiteral("Адрес не найден: Ленна 5; ближайшая улица — ул. Ленина"));
+        QCOMPARE(window.toMessage->text(), QStringLiteral("Адрес не найден: Абвгд 5"));
         QVERIFY(!window.fromMessage->isVisible());
         QVERIFY_NO_ROUTE;
         // Typing into the field takes its message away.
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(window.route()->line.back(), there.front());
         QCOMPARE(m_form->mapView().routeLine(), window.route()->line);
 
-        window.toField->setText(QStringLiteral("Ленна 5"));
+        window.toField->setText(QStringLiteral("Абвгд 5"));
         window.swapButton->click();
         QVERIFY_NO_ROUTE;
     }
@@ -269,7 +269,11 @@ private slots:
         QVERIFY(completer);
         QTRY_VERIFY(completer->popup()->isVisible());
         const QString first = completer->popup()->model()->index(0, 0).data().toString();
-        QVERIFY2(first.startsWith(QStringLiteral("Больница (достопримечательность, ")), qPrintable(first));
+        // The organisation and the landmark of that name before the
+        // subscriber whose name only holds the word.
+        QVERIFY2(first.startsWith(QStringLiteral("Больница (организация, ")), qPrintable(first));
+        const QString second = completer->popup()->model()->index(1, 0).data().toString();
+        QVERIFY2(second.startsWith(QStringLiteral("Больница (достопримечательность, ")), qPrintable(second));
         QTest::keyClick(completer->popup(), Qt::Key_Down);
         QTest::keyClick(completer->popup(), Qt::Key_Return);
         QCOMPARE(window.fromField->text(), QStringLiteral("Больница"));
@@ -574,7 +578,7 @@ private slots:
     {
         TRouteForm& window = route();
         QVERIFY(showRouteBetween(QStringLiteral("Архив"), QStringLiteral("Больница")));
-        window.fromField->setText(QStringLiteral("Ленна 5"));
+        window.fromField->setText(QStringLiteral("Абвгд 5"));
         window.toField->setFocus();
         window.toField->selectAll();
         window.toField->insert(QStringLiteral("Военкомат"));
