@@ -43,17 +43,3 @@ std::vector<LandmarkHouse> landmarkHouses(const LandmarkTable& landmarks, const 
 {
     return landmarkHouses(landmarks, embeddedBytes(kLandmarkHouses), houses, streets);
 }
-
-PlaceList landmarkPlaces(const LandmarkTable& landmarks, const QByteArray& landmarkHousesTsv,
-                         const HouseTable& houses, const StreetCatalogue& streets)
-{
-    std::vector<PlaceMatch> places;
-    for (LandmarkHouse& landmark : landmarkHouses(landmarks, landmarkHousesTsv, houses, streets))
-        places.push_back({PlaceKind::Landmark, std::move(landmark.caption), std::move(landmark.address), {}, {}});
-    return PlaceList(std::move(places));
-}
-
-PlaceList landmarkPlaces(const LandmarkTable& landmarks, const HouseTable& houses, const StreetCatalogue& streets)
-{
-    return landmarkPlaces(landmarks, embeddedBytes(kLandmarkHouses), houses, streets);
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/PlaceList.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,9 +26,3 @@ std::vector<LandmarkHouse> landmarkHouses(const LandmarkTable& landmarks, const 
 // The same from the table embedded in the program.
 std::vector<LandmarkHouse> landmarkHouses(const LandmarkTable& landmarks, const HouseTable& houses,
                                           const StreetCatalogue& streets);
-
-// The landmarks as places a route goes to: each by its caption, at its house.
-PlaceList landmarkPlaces(const LandmarkTable& landmarks, const QByteArray& landmarkHousesTsv,
-                         const HouseTable& houses, const StreetCatalogue& streets);
-// The same from the tables embedded in the program.
-PlaceList landmarkPlaces(const LandmarkTable& landmarks, const HouseTable& houses, const StreetCatalogue& streets);

@@ -34,14 +34,3 @@ std::vector<Organisation> readOrganisations(const QString& bussinesDbPath, const
         throw AppError(SqliteConnection::messageOf(query.lastError()));
     return organisations;
 }
-
-PlaceList organisationPlaces(const QString& bussinesDbPath)
-{
-    std::vector<PlaceMatch> places;
-    for (Organisation& organisation : readOrganisations(bussinesDbPath, QStringLiteral("OrganisationPlaces"))) {
-        if (!organisation.address.isEmpty())
-            places.push_back(
-                {PlaceKind::Organisation, std::move(organisation.name), std::move(organisation.address), {}, {}});
-    }
-    return PlaceList(std::move(places));
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/PlaceList.h"
 
 #include <QString>
 
@@ -19,11 +18,6 @@ struct Organisation {
 // connection of the given name made on the calling thread and closed again.
 // Throws AppError with the store's message.
 std::vector<Organisation> readOrganisations(const QString& bussinesDbPath, const QString& connectionName);
-
-// The organisations of the enterprise directory as places a route goes to:
-// each by its name, at the address of its "Адрес:" line. An organisation
-// without such a line is left out.
-PlaceList organisationPlaces(const QString& bussinesDbPath);
 
 // The address an organisation's description gives on its "Адрес:" line
 // (without the label, trimmed); empty where it has none.

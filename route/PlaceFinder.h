@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/PlaceSource.h"
+#include "route/PlaceMatch.h"
 #include "base/SearchHit.h"
 
 #include <QPoint>

@@ -32,7 +32,7 @@ class TestRoutePlaces : public QObject {
     const HouseTable& m_houses = m_town.houses();
     const LandmarkTable& m_landmarks = m_town.landmarks();
     const AddressReader* m_reader = &m_town.addresses();
-    PlaceList m_landmarkPlaces;
+    std::vector<LandmarkHouse> m_landmarkHouses;
     QTemporaryDir m_folder;
     std::unique_ptr<TownSearch> m_search;
     std::unique_ptr<PlaceFinder> m_finder;
@@ -42,7 +42,7 @@ class TestRoutePlaces : public QObject {
 private slots:
     void initTestCase()
     {
-        m_landmarkPlaces = landmarkPlaces(m_landmarks, m_houses, m_streets);
+        m_landmarkHouses = landmarkHouses(m_landmarks, m_houses, m_streets);
         const QString directory = m_folder.filePath(QStringLiteral("prdata.db"));
         DirectoryFixture::writeDirectory(directory, {
             {QStringLiteral("42160"), QStringLiteral("Абрамов В.И."), QStringLiteral("Куйбышева 35 кв 4"), {}},
@@ -137,10 +137,11 @@ private slots:
     // the landmark's hot spot, for every landmark.
     void everyLandmarkLeadsToAHouseBesideIt()
     {
-        QCOMPARE(m_landmarkPlaces.places().size(), m_landmarks.landmarks().size());
+        QCOMPARE(m_landmarkHouses.size(), m_landmarks.landmarks().size());
         for (std::size_t i = 0; i < m_landmarks.landmarks().size(); ++i) {
             const Landmark& landmark = m_landmarks.landmarks()[i];
-            const PlaceEnd end = finder().resolve(m_landmarkPlaces.places()[i]);
+            const LandmarkHouse& house = m_landmarkHouses[i];
+            const PlaceEnd end = finder().resolve(PlaceMatch{PlaceKind::Landmark, house.caption, house.address, {}});
             QVERIFY2(end.found, qPrintable(landmark.caption + QStringLiteral(": ") + end.message));
             const QPoint middle((landmark.firstColumn + landmark.lastColumn) / 2,
                                 (landmark.firstRow + landmark.lastRow) / 2);

@@ -1,4 +1,4 @@
-#include "base/PlaceSource.h"
+#include "route/PlaceMatch.h"
 
 QString placeKindText(PlaceKind kind)
 {

@@ -34,13 +34,3 @@ QString placeKindText(PlaceKind kind);
 // brackets ("Больница (достопримечательность, ул. Кирова, 61)"); an address's
 // line is the address and its kind alone.
 QString placeMatchLine(const PlaceMatch& match);
-
-// One table of places the route window looks names up in. `folded` is what the
-// user typed, folded for search (base/LetterCase.h) and trimmed; a source
-// returns at most `most` places whose names begin with it or hold it, those that
-// begin with it first.
-class PlaceSource {
-public:
-    virtual ~PlaceSource() = default;
-    virtual std::vector<PlaceMatch> placesMatching(const QString& folded, int most) const = 0;
-};
