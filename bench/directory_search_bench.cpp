@@ -3,16 +3,26 @@
 // reading the table once through the SQLite C API; and the results of every
 // keystroke of a set of typed texts (surnames typed a letter at a time, a
 // phone's end, an address, a typo, the wrong keyboard layout) through the
-// subscribers' source, against the plain FTS5 MATCH of the same word, as a
-// prefix, on the same index, with the records it gives read.
+// whole search the box runs (every source: the streets and houses, the
+// subscribers, the organisations, the landmarks, the postal indices, the city
+// codes), against the plain FTS5 MATCH of the same word, as a prefix, on the
+// same index, with the records it gives read.
 #include "bench/BenchTable.h"
 
 #include "base/RussianText.h"
 #include "base/SearchWords.h"
+#include "base/SearchSource.h"
+#include "base/StreetSearch.h"
+#include "base/TownSearch.h"
+#include "base/TownTables.h"
 #include "base/TypedQuery.h"
 #include "base/WordIndex.h"
 #include "directory/DirectoryIndex.h"
 #include "directory/PersonSearch.h"
+#include "map/LandmarkSearch.h"
+#include "reference/DialCodeSearch.h"
+#include "reference/OrganisationSearch.h"
+#include "reference/PostalSearch.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,24 +49,23 @@ const char* const kTypedTexts[] = {
     "Rjhjktd",   // Королев with the Latin layout on
 };
 
-// One keystroke: the text so far, its readings, and the word the plain
-// match asks for (the last word as typed, folded).
+// One keystroke: the text so far, and the word the plain match asks for
+// (the last word as typed, folded).
 struct Keystroke {
-    std::vector<TypedQuery> readings;
+    QString text;
     QString lastWord;
 };
 
 std::vector<Keystroke> keystrokes()
 {
     static const std::vector<Keystroke> all = [] {
-        const SearchWords words = SearchWords::load();
         std::vector<Keystroke> list;
         for (const char* text : kTypedTexts) {
             const QString typed = QString::fromUtf8(text);
             for (int length = 1; length <= typed.size(); ++length) {
                 const QString sofar = typed.left(length);
                 const std::vector<QString> folded = searchWords(sofar);
-                list.push_back({readTyped(sofar, words), folded.empty() ? QString() : folded.back()});
+                list.push_back({sofar, folded.empty() ? QString() : folded.back()});
             }
         }
         return list;
@@ -86,11 +95,12 @@ struct DirectoryCopy {
     }
 };
 
-// The search box's source and a second connection to the same index for the
-// plain match, made on first use.
+// The search box's search of everything and a second connection to the same
+// index for the plain match, made on first use.
 struct TypingBench {
     DirectoryCopy copy;
-    std::unique_ptr<PersonSearch> people;
+    TownTables town;
+    std::unique_ptr<TownSearch> everything;
     std::unique_ptr<DirectoryIndex> index;
     sqlite3_stmt* match = nullptr;
     sqlite3_stmt* record = nullptr;
@@ -100,9 +110,19 @@ struct TypingBench {
     {
         if (!copy.ready)
             return;
-        people = std::make_unique<PersonSearch>(copy.path);
-        // The index is built here, once, outside the figures.
-        people->search(keystrokes().front().readings.front(), kMostHits);
+        everything = std::make_unique<TownSearch>([this] {
+            const QString appData = QStringLiteral(TALV_BENCH_APPDATA);
+            std::vector<std::unique_ptr<SearchSource>> sources;
+            sources.push_back(std::make_unique<StreetSearch>(town));
+            sources.push_back(std::make_unique<PersonSearch>(copy.path));
+            sources.push_back(std::make_unique<OrganisationSearch>(appData + QStringLiteral("/bussines.db")));
+            sources.push_back(std::make_unique<LandmarkSearch>(town));
+            sources.push_back(std::make_unique<PostalSearch>());
+            sources.push_back(std::make_unique<DialCodeSearch>(appData + QStringLiteral("/GOROD.DB")));
+            return sources;
+        });
+        // The index and every table are read here, once, outside the figures.
+        everything->search(QStringLiteral("а"), kMostHits);
         index = std::make_unique<DirectoryIndex>(copy.path);
         index->refresh();
         sqlite3_prepare_v2(index->handle(), "select rowid from main.names where names match ?1 limit ?2", -1, &match,
@@ -171,8 +191,7 @@ Body typing(const QString& source, bool plain)
                     found += bench.plainMatch(key.lastWord);
                     continue;
                 }
-                for (const TypedQuery& reading : key.readings)
-                    found += bench.people->search(reading, kMostHits).size();
+                found += bench.everything->search(key.text, kMostHits).hits.size();
             }
             benchmark::DoNotOptimize(found);
         }
@@ -254,10 +273,10 @@ void registerDirectorySearchBenchmarks()
     BenchTable& t = BenchTable::instance();
     t.addRow({"Directory 1M: search index built", "DirectorySearchBuildMillion", "DirectorySearchReadMillion", 5.0, 0,
               "ms", "the table read once through the C API, every field as text"});
-    t.addRow({"Directory 1M: subscribers per keystroke", "DirectorySearchTypingMillion",
+    t.addRow({"Search box, directory 1M: results per keystroke", "DirectorySearchTypingMillion",
               "DirectorySearchTypingMillionPlain", 2.0, 0, "us",
               "the plain FTS5 MATCH of the last word as a prefix on the same index, its records read"});
-    t.addRow({"Directory 3,000: subscribers per keystroke", "DirectorySearchTyping3000",
+    t.addRow({"Search box, directory 3,000: results per keystroke", "DirectorySearchTyping3000",
               "DirectorySearchTyping3000Plain", 0, 0, "us"});
 }
 
