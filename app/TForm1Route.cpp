@@ -44,8 +44,10 @@ void TForm1::offerPlacesToRoutes()
         std::vector<std::unique_ptr<SearchSource>> sources;
         sources.push_back(std::make_unique<StreetSearch>(town));
         sources.push_back(std::make_unique<PersonSearch>(appFilePath(m_appDir, QStringLiteral("prdata.db")),
-                                                         SearchWorker::progressReporter(QStringLiteral("Справочник"))));
-        sources.push_back(std::make_unique<OrganisationSearch>(appFilePath(m_appDir, QStringLiteral("bussines.db"))));
+                                                         SearchWorker::progressReporter(QStringLiteral("Справочник")),
+                                                         &town));
+        sources.push_back(
+            std::make_unique<OrganisationSearch>(appFilePath(m_appDir, QStringLiteral("bussines.db")), &town));
         sources.push_back(std::make_unique<LandmarkSearch>(town));
         sources.push_back(std::make_unique<PostalSearch>());
         sources.push_back(std::make_unique<DialCodeSearch>(appFilePath(m_appDir, QStringLiteral("GOROD.DB"))));

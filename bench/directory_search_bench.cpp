@@ -114,8 +114,8 @@ struct TypingBench {
             const QString appData = QStringLiteral(TALV_BENCH_APPDATA);
             std::vector<std::unique_ptr<SearchSource>> sources;
             sources.push_back(std::make_unique<StreetSearch>(town));
-            sources.push_back(std::make_unique<PersonSearch>(copy.path));
-            sources.push_back(std::make_unique<OrganisationSearch>(appData + QStringLiteral("/bussines.db")));
+            sources.push_back(std::make_unique<PersonSearch>(copy.path, DirectoryIndex::Progress(), &town));
+            sources.push_back(std::make_unique<OrganisationSearch>(appData + QStringLiteral("/bussines.db"), &town));
             sources.push_back(std::make_unique<LandmarkSearch>(town));
             sources.push_back(std::make_unique<PostalSearch>());
             sources.push_back(std::make_unique<DialCodeSearch>(appData + QStringLiteral("/GOROD.DB")));

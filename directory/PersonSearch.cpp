@@ -1,5 +1,6 @@
 #include "directory/PersonSearch.h"
 
+#include "base/HitAddress.h"
 #include "base/LetterCase.h"
 #include "base/Romaniser.h"
 #include "base/TypedQuery.h"
@@ -68,6 +69,7 @@ struct TypedWord {
 
 struct PersonSearch::Data {
     QString path;
+    TownTables* town = nullptr;
     DirectoryIndex::Progress progress;
     std::unique_ptr<DirectoryIndex> index;
     std::unique_ptr<Romaniser> romaniser;
@@ -220,11 +222,12 @@ struct PersonSearch::Data {
     }
 };
 
-PersonSearch::PersonSearch(QString directoryPath, DirectoryIndex::Progress progress)
+PersonSearch::PersonSearch(QString directoryPath, DirectoryIndex::Progress progress, TownTables* town)
     : d(std::make_unique<Data>())
 {
     d->path = std::move(directoryPath);
     d->progress = std::move(progress);
+    d->town = town;
 }
 
 PersonSearch::~PersonSearch() = default;
@@ -282,6 +285,8 @@ std::vector<SearchHit> PersonSearch::search(const TypedQuery& query, int most)
         hit.address = adr;
         hit.key = QString::number(id);
         hit.readAs = query.corrected ? query.text : QString();
+        if (d->town)
+            writeHitAddress(hit, *d->town);
         hit.order = foldedForSearch(fio) + QLatin1Char(' ') + QString::number(id).rightJustified(20, QLatin1Char('0'));
         hits.push_back(std::move(hit));
     }

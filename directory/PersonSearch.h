@@ -22,9 +22,13 @@
 // Nothing is opened until the first search, on the thread that asks; the
 // source is then used on that thread. A directory that cannot be read throws
 // AppError with the store's message, at every search until it can.
+class TownTables;
+
 class PersonSearch : public SearchSource {
 public:
-    explicit PersonSearch(QString directoryPath, DirectoryIndex::Progress progress = {});
+    // With the town's tables, each record's address is written as the map
+    // writes it (base/HitAddress.h); without them, as it is stored.
+    explicit PersonSearch(QString directoryPath, DirectoryIndex::Progress progress = {}, TownTables* town = nullptr);
     ~PersonSearch() override;
 
     std::vector<SearchHit> search(const TypedQuery& query, int most) override;

@@ -1,12 +1,16 @@
 #include "reference/OrganisationSearch.h"
 
 #include "base/AppError.h"
+#include "base/HitAddress.h"
 #include "base/SearchWords.h"
 #include "reference/OrganisationPlaces.h"
 
 #include <QFileInfo>
 
-OrganisationSearch::OrganisationSearch(const QString& bussinesDbPath) : m_path(bussinesDbPath) {}
+OrganisationSearch::OrganisationSearch(const QString& bussinesDbPath, TownTables* town)
+    : m_path(bussinesDbPath), m_town(town)
+{
+}
 
 OrganisationSearch::~OrganisationSearch() = default;
 
@@ -38,6 +42,8 @@ std::vector<SearchHit> OrganisationSearch::search(const TypedQuery& query, int m
             row.hit.where = organisation.address;
             row.hit.address = std::move(organisation.address);
             row.hit.key = organisation.name;
+            if (m_town)
+                writeHitAddress(row.hit, *m_town);
             std::vector<QString> named = searchWords(organisation.name);
             const std::vector<QString> described = searchWords(organisation.info);
             named.insert(named.end(), described.begin(), described.end());

@@ -12,9 +12,13 @@
 // by its name. One without an address is found too (its address is empty).
 // The table is read when first asked, on the asking thread, over a connection
 // of this source's own.
+class TownTables;
+
 class OrganisationSearch : public SearchSource {
 public:
-    explicit OrganisationSearch(const QString& bussinesDbPath);
+    // With the town's tables, each address is written as the map writes it
+    // (base/HitAddress.h); without them, as the description gives it.
+    explicit OrganisationSearch(const QString& bussinesDbPath, TownTables* town = nullptr);
     ~OrganisationSearch() override;
 
     std::vector<SearchHit> search(const TypedQuery& query, int most) override;
@@ -22,5 +26,6 @@ public:
 
 private:
     QString m_path;
+    TownTables* m_town;
     std::optional<NamedHits> m_organisations;
 };

@@ -107,14 +107,9 @@ std::vector<PlaceMatch> PlaceFinder::completions(const QString& typed, int most)
             break;
         if (hit.kind == SearchKind::Postal || hit.kind == SearchKind::DialCode)
             continue;
-        PlaceMatch place = placeOfHit(hit);
-        // The list shows an address as the map writes it ("ул. Ленина,
-        // 38"), not as a description happens to ("г. Тальвинск, ул.
-        // Ленина, 38, первый этаж").
-        const AddressReading reading = m_reader.read(place.address);
-        if (reading.found == AddressFound::House)
-            place.address = houseAddress(*reading.house, m_streets);
-        places.push_back(std::move(place));
+        // The sources write an address as the map does ("ул. Ленина, 38"),
+        // not as a description happens to (base/HitAddress.h).
+        places.push_back(placeOfHit(hit));
     }
     return places;
 }

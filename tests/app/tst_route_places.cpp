@@ -61,8 +61,8 @@ private slots:
             sources.push_back(std::make_unique<StreetSearch>(m_town));
             sources.push_back(std::make_unique<LandmarkSearch>(m_town));
             sources.push_back(
-                std::make_unique<OrganisationSearch>(QStringLiteral(TALV_APPDATA_DIR "/bussines.db")));
-            sources.push_back(std::make_unique<PersonSearch>(directory));
+                std::make_unique<OrganisationSearch>(QStringLiteral(TALV_APPDATA_DIR "/bussines.db"), &m_town));
+            sources.push_back(std::make_unique<PersonSearch>(directory, DirectoryIndex::Progress(), &m_town));
             return sources;
         });
         m_finder = std::make_unique<PlaceFinder>(*m_reader, m_streets, *m_search);

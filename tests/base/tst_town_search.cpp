@@ -3,6 +3,7 @@
 // houses as the search finds them.
 
 #include "base/AppError.h"
+#include "base/HitAddress.h"
 #include "base/SearchSource.h"
 #include "base/StreetSearch.h"
 #include "base/TownSearch.h"
@@ -196,6 +197,33 @@ private slots:
         QVERIFY2(!results.hits.empty(), qPrintable(typed));
         QCOMPARE(results.hits.front().title, first);
         QCOMPARE(results.readAs, readAs);
+    }
+
+    // A place's address as the list writes it: the house the reader reads,
+    // with the flat or office; an address it does not read stays as it is.
+    void addressesAsTheMapWritesThem_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("a record's") << "Титова 15 кв 26" << "ул. Титова, 15" << "ул. Титова, 15, кв. 26";
+        QTest::newRow("a description's") << "г. Тальвинск, ул. Ленина, 38 (площадь у памятника)."
+                                         << "ул. Ленина, 38" << "ул. Ленина, 38";
+        QTest::newRow("an office") << "Ленина 38, оф. 3" << "ул. Ленина, 38" << "ул. Ленина, 38, оф. 3";
+        QTest::newRow("a street the town lacks") << "ул. Неизвестная 5" << "ул. Неизвестная 5" << "как есть";
+        QTest::newRow("none") << "" << "" << "как есть";
+    }
+    void addressesAsTheMapWritesThem()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, address);
+        QFETCH(QString, where);
+        SearchHit found = hit(SearchKind::Person, QStringLiteral("Абрамов И.А., 56102"));
+        found.address = stored;
+        found.where = QStringLiteral("как есть");
+        writeHitAddress(found, m_town);
+        QCOMPARE(found.address, address);
+        QCOMPARE(found.where, where);
     }
 
     // A number the street lacks: the street first, then its houses nearest to
