@@ -2,20 +2,15 @@
 
 #include "app/FormLayout.h"
 #include "app/NavigatorTables.h"
+#include "app/SearchSources.h"
 #include "app/SearchWorker.h"
 #include "base/AppPaths.h"
 #include "base/HandlerBoundary.h"
-#include "base/StreetSearch.h"
 #include "directory/DirectoryView.h"
-#include "directory/PersonSearch.h"
-#include "map/LandmarkSearch.h"
 #include "map/MapControl.h"
 #include "map/MapView.h"
 #include "map/RoutePage.h"
 #include "map/WholeMapPoint.h"
-#include "reference/DialCodeSearch.h"
-#include "reference/OrganisationSearch.h"
-#include "reference/PostalSearch.h"
 #include "route/TRouteForm.h"
 
 #include <QGroupBox>
@@ -40,19 +35,9 @@ void TForm1::offerPlacesToRoutes()
     // it runs on, when it is first asked (the application folder is known by
     // then). The directory's index, built at its first search, is told as it
     // goes to the search box that waits for it.
-    useSearchSources([this, &town = m_tables.town] {
-        std::vector<std::unique_ptr<SearchSource>> sources;
-        sources.push_back(std::make_unique<StreetSearch>(town));
-        sources.push_back(std::make_unique<PersonSearch>(appFilePath(m_appDir, QStringLiteral("prdata.db")),
-                                                         SearchWorker::progressReporter(QStringLiteral("Справочник")),
-                                                         &town));
-        sources.push_back(
-            std::make_unique<OrganisationSearch>(appFilePath(m_appDir, QStringLiteral("bussines.db")), &town));
-        sources.push_back(std::make_unique<LandmarkSearch>(town));
-        sources.push_back(std::make_unique<PostalSearch>());
-        sources.push_back(std::make_unique<DialCodeSearch>(appFilePath(m_appDir, QStringLiteral("GOROD.DB"))));
-        return sources;
-    });
+    useSearchSources(navigatorSearchSources(m_tables.town, m_appDir, [] {
+        return SearchWorker::progressReporter(QStringLiteral("Справочник"));
+    }));
 }
 
 void TForm1::openRouteForm()
