@@ -127,7 +127,11 @@ void TForm1::buildStartupSequence()
         m_splash->repaint();
     });
     m_startup.add(QStringLiteral("postal index window"), [this] { m_form15 = std::make_unique<TForm15>(); });
-    m_startup.add(QStringLiteral("application folder"), [this] { m_appDir = currentAppDir(); });
+    m_startup.add(QStringLiteral("application folder"), [this] {
+        m_appDir = currentAppDir();
+        // The search's tables are those of this folder.
+        offerPlacesToRoutes();
+    });
     m_startup.add(QStringLiteral("layout scale"), [this] {
         const QScreen* screen = QGuiApplication::primaryScreen();
         m_scale = layoutScaleFor(screen ? screen->size() : QSize());

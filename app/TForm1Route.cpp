@@ -31,10 +31,11 @@ void TForm1::createRouteButton()
 
 void TForm1::offerPlacesToRoutes()
 {
-    // Every source of the navigator; each search makes its own, on the thread
-    // it runs on, when it is first asked (the application folder is known by
-    // then). The directory's index, built at its first search, is told as it
-    // goes to the search box that waits for it.
+    // Every source of the navigator, of the application folder known now
+    // (offered again once the start-up has found it); each search makes its
+    // own, on the thread it runs on, when it is first asked. The directory's
+    // index, built at its first search, is told as it goes to the search box
+    // that waits for it.
     useSearchSources(navigatorSearchSources(m_tables.town, m_appDir, [] {
         return SearchWorker::progressReporter(QStringLiteral("Справочник"));
     }));
