@@ -1,8 +1,12 @@
 #pragma once
 
+#include "base/AppError.h"
+#include "base/SearchSource.h"
+
 #include <QDir>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -10,6 +14,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 // Helpers shared by the reference tests: small SQLite tables made on the spot,
 // and copies of the tables the build writes, so that no test changes them.
@@ -80,6 +87,34 @@ inline void saveShot(QWidget* window, const QString& fileName)
         return;
     QDir().mkpath(dir);
     window->grab().save(dir + QLatin1Char('/') + fileName);
+}
+
+// A table file a search's source cannot read, as a test row gives it: none at
+// all (neither contents nor statements), a file of other bytes, or a table file
+// without the table. Then the source asked: it throws AppError naming the
+// file, again when asked again (the table is tried anew), and makes no file
+// where there was none.
+inline void verifyUnreadableTable(const QString& path, const QByteArray& contents, const QStringList& statements,
+                                  const std::function<std::unique_ptr<SearchSource>()>& makeSource,
+                                  const TypedQuery& query)
+{
+    if (!contents.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    if (!statements.isEmpty())
+        makeDatabase(path, statements);
+    const std::unique_ptr<SearchSource> source = makeSource();
+    const QString fileName = QFileInfo(path).fileName();
+    try {
+        source->search(query, 10);
+        QFAIL("no error");
+    } catch (const AppError& error) {
+        QVERIFY2(error.message().contains(fileName), qPrintable(error.message()));
+    }
+    QVERIFY_THROWS_EXCEPTION(AppError, source->search(query, 10));
+    QCOMPARE(QFile::exists(path), !contents.isEmpty() || !statements.isEmpty());
 }
 
 } // namespace ReferenceFixtures

@@ -131,24 +131,9 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(QStringList, statements);
         const QString path = m_dir.filePath(fileName);
-        if (!contents.isEmpty()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(contents);
-        }
-        if (!statements.isEmpty())
-            ReferenceFixtures::makeDatabase(path, statements);
-        DialCodeSearch search(path);
-        const std::vector<TypedQuery> readings = readTyped(QStringLiteral("Алейск"), m_words);
-        try {
-            search.search(readings.front(), 10);
-            QFAIL("no error");
-        } catch (const AppError& error) {
-            QVERIFY2(error.message().contains(fileName), qPrintable(error.message()));
-        }
-        QVERIFY_THROWS_EXCEPTION(AppError, search.search(readings.front(), 10));
-        // Read-only: a missing table is not made.
-        QCOMPARE(QFile::exists(path), !contents.isEmpty() || !statements.isEmpty());
+        ReferenceFixtures::verifyUnreadableTable(
+            path, contents, statements, [&path] { return std::make_unique<DialCodeSearch>(path); },
+            readTyped(QStringLiteral("Алейск"), m_words).front());
     }
 
 private:
