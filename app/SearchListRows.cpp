@@ -27,7 +27,8 @@ SearchListRows::SearchListRows(const SearchResults& results) : m_hits(results.hi
             if (m_hits[i].kind == kind)
                 ofKind.push_back(i);
         }
-        const QString heading = headingText(kind, int(ofKind.size()), results.counts[int(kind)]);
+        const QString heading = headingText(kind, int(ofKind.size()), results.counts[int(kind)],
+                                            results.countedMore[int(kind)]);
         m_rows.push_back({SearchListRow::Type::Heading, heading, heading, -1, kind});
         for (int i : ofKind) {
             const QString line = searchHitLine(m_hits[i]);
@@ -74,9 +75,11 @@ QString SearchListRows::readAsText(const QString& readAs)
     return QStringLiteral("Показаны результаты для «%1»").arg(readAs);
 }
 
-QString SearchListRows::headingText(SearchKind kind, int listed, int found)
+QString SearchListRows::headingText(SearchKind kind, int listed, int found, bool more)
 {
     const QString heading = searchKindHeading(kind);
+    if (more)
+        return QStringLiteral("%1 — %2 из более чем %3").arg(heading).arg(listed).arg(found);
     if (found > listed)
         return QStringLiteral("%1 — %2 из %3").arg(heading).arg(listed).arg(found);
     return QStringLiteral("%1 — %2").arg(heading).arg(listed);

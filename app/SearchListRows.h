@@ -53,8 +53,9 @@ public:
 
     // "Показаны результаты для «Ленина 38»".
     static QString readAsText(const QString& readAs);
-    // "Абоненты — 3", or "Абоненты — 5 из 12" where more were found than listed.
-    static QString headingText(SearchKind kind, int listed, int found);
+    // "Абоненты — 3", or "Абоненты — 5 из 12" where more were found than
+    // listed, "Абоненты — 5 из более чем 20" where more than were counted.
+    static QString headingText(SearchKind kind, int listed, int found, bool more = false);
     static QString nothingFoundText();
 
 private:

@@ -47,7 +47,7 @@ SearchResults TownSearch::search(const QString& typed, int mostOfEachKind)
     for (const std::unique_ptr<SearchSource>& source : m_sources) {
         try {
             for (const TypedQuery& reading : readings) {
-                for (SearchHit& hit : source->search(reading, mostOfEachKind)) {
+                for (SearchHit& hit : source->search(reading, std::max(mostOfEachKind, kCounted + 1))) {
                     if (reading.corrected) {
                         hit.level = MatchLevel::Corrected;
                         if (hit.readAs.isEmpty())
@@ -73,7 +73,9 @@ SearchResults TownSearch::search(const QString& typed, int mostOfEachKind)
         byKind[std::size_t(id.first)].push_back(std::move(hit));
     for (std::vector<SearchHit>& hits : byKind) {
         std::sort(hits.begin(), hits.end(), betterHit);
-        results.counts[&hits - byKind.data()] = int(hits.size());
+        const std::size_t kind = std::size_t(&hits - byKind.data());
+        results.counts[kind] = std::min(int(hits.size()), std::max(mostOfEachKind, kCounted));
+        results.countedMore[kind] = int(hits.size()) > results.counts[kind];
         if (int(hits.size()) > mostOfEachKind)
             hits.resize(std::size_t(mostOfEachKind));
     }

@@ -17,8 +17,10 @@ struct SearchResults {
     // then cost, then order); at most the `most` asked for of each kind.
     std::vector<SearchHit> hits;
     // How many hits of each kind were found (the heading's count), by
-    // SearchKind's number.
+    // SearchKind's number: at most TownSearch::kCounted; more where
+    // `countedMore` says so.
     int counts[kSearchKinds] = {};
+    bool countedMore[kSearchKinds] = {};
     // Where the list shows what a correction read: "Ленина 38" for
     // "Показаны результаты для «Ленина 38»"; empty where the text was read as typed.
     QString readAs;
@@ -39,6 +41,10 @@ struct SearchResults {
 class TownSearch {
 public:
     using Sources = std::function<std::vector<std::unique_ptr<SearchSource>>()>;
+
+    // How many hits of a kind are counted for its heading: the sources are
+    // asked for one more, so that the list can say there are more than that.
+    static constexpr int kCounted = 20;
 
     explicit TownSearch(Sources sources);
     ~TownSearch();

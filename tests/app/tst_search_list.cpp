@@ -78,6 +78,10 @@ private slots:
         SearchResults more = resultsOf({hit(SearchKind::Person, "Иванов И.И., 21455")});
         more.counts[int(SearchKind::Person)] = 12;
         QTest::newRow("more found than listed") << more << QStringList{"H:Абоненты — 1 из 12", "R:Иванов И.И., 21455"};
+        more.counts[int(SearchKind::Person)] = 20;
+        more.countedMore[int(SearchKind::Person)] = true;
+        QTest::newRow("more found than counted")
+            << more << QStringList{"H:Абоненты — 1 из более чем 20", "R:Иванов И.И., 21455"};
 
         SearchResults corrected = resultsOf({hit(SearchKind::House, "ул. Ленина, 38")});
         corrected.readAs = QStringLiteral("Ленина 38");

@@ -104,6 +104,7 @@ private slots:
         QCOMPARE(titles(results), (QStringList{"Яковлев", "Абрамов", "Абрамова", "Абрамович", "ул. Абрамова"}));
         QCOMPARE(results.counts[int(SearchKind::Person)], 5);
         QCOMPARE(results.counts[int(SearchKind::Street)], 1);
+        QVERIFY(!results.countedMore[int(SearchKind::Person)]);
         QVERIFY(results.readAs.isEmpty());
         // The same text, the same list.
         QCOMPARE(titles(search.search(QStringLiteral("абрам"), 4)), titles(results));
@@ -130,6 +131,23 @@ private slots:
         QCOMPARE(results.hits[0].readAs, QStringLiteral("Ленина 38"));
         QCOMPARE(results.hits[1].level, MatchLevel::Prefix);
         QCOMPARE(results.readAs, QStringLiteral("Ленина 38"));
+    }
+
+    // The heading counts up to a limit, and says where there are more.
+    void countsUpToALimit()
+    {
+        TownSearch search([] {
+            std::vector<GivenHits::Given> many;
+            for (int i = 0; i < 30; ++i)
+                many.push_back({"*", hit(SearchKind::Person, QStringLiteral("Абрамов %1").arg(i, 2, 10, QLatin1Char('0')))});
+            std::vector<std::unique_ptr<SearchSource>> sources;
+            sources.push_back(std::make_unique<GivenHits>(many));
+            return sources;
+        });
+        const SearchResults results = search.search(QStringLiteral("абрамов"), 5);
+        QCOMPARE(int(results.hits.size()), 5);
+        QCOMPARE(results.counts[int(SearchKind::Person)], TownSearch::kCounted);
+        QVERIFY(results.countedMore[int(SearchKind::Person)]);
     }
 
     // A table that cannot be read is named; the others still answer.
