@@ -3,6 +3,7 @@
 #include "base/AppError.h"
 #include "base/SqliteConnection.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -87,7 +88,14 @@ QString DialCodeSearch::name() const
 
 std::vector<SearchHit> DialCodeSearch::search(const TypedQuery& query, int most)
 {
+    // The codes window writes the same file: a table changed since it was
+    // read is read again, so that a code just typed there is found.
+    const QFileInfo file(m_path);
+    const std::pair<QDateTime, qint64> state{file.lastModified(), file.size()};
+    if (state != m_readState)
+        m_codes.reset();
     if (!m_codes) {
+        m_readState = state;
         // A connection of this instance's own, made on the asking thread.
         std::vector<CodeRow> read =
             readCodeRows(m_path, QStringLiteral("DialCodeSearch.%1").arg(quintptr(this), 0, 16));

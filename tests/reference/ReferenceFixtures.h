@@ -22,7 +22,7 @@
 // and copies of the tables the build writes, so that no test changes them.
 namespace ReferenceFixtures {
 
-// Runs the statements on a new SQLite file at `path`.
+// Runs the statements on an SQLite file at `path`, made where there is none.
 inline void makeDatabase(const QString& path, const QStringList& statements)
 {
     const QString name = QStringLiteral("fixture-") + path;

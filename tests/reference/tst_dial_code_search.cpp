@@ -81,6 +81,24 @@ private slots:
         QVERIFY(sourceHits(search, QStringLiteral("область"), m_words).empty());
     }
 
+    // A code the codes window writes is found at the next search: the file is
+    // read again once it has changed.
+    void aChangedTableIsReadAgain()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("changed.db"));
+        ReferenceFixtures::makeDatabase(
+            path, {QStringLiteral("create table gorod (Name TEXT, Kod TEXT, Id TEXT)"),
+                   QStringLiteral("insert into gorod values ('Тульская область', '487', '1')"),
+                   QStringLiteral("insert into gorod values ('Тула', '4872', '0')")});
+        DialCodeSearch search(path);
+        QVERIFY(sourceHits(search, QStringLiteral("Алексин"), m_words).empty());
+        QTest::qWait(20);
+        ReferenceFixtures::makeDatabase(path, {QStringLiteral("insert into gorod values ('Алексин', '48753', '0')")});
+        const std::vector<SearchHit> hits = sourceHits(search, QStringLiteral("Алексин"), m_words);
+        QCOMPARE(int(hits.size()), 1);
+        QCOMPARE(hits.front().title, QStringLiteral("Алексин, 48753"));
+    }
+
     void answerIsBoundedRankedAndStable_data()
     {
         QTest::addColumn<QString>("typed");
