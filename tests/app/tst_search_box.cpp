@@ -8,6 +8,7 @@
 #include "app/SearchWorker.h"
 #include "base/SearchSource.h"
 #include "base/TypedQuery.h"
+#include "tests/support/SearchHits.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -22,13 +23,7 @@ namespace {
 
 SearchHit hit(SearchKind kind, const QString& title, const QString& where = QString())
 {
-    SearchHit h;
-    h.kind = kind;
-    h.title = title;
-    h.where = where;
-    h.key = title;
-    h.order = title.toLower();
-    return h;
+    return searchHit(kind, title, where);
 }
 
 const std::vector<SearchHit> kFound = {

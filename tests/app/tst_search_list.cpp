@@ -4,6 +4,7 @@
 // the keys step to, and what a screen reader reads for each row.
 #include "app/SearchListRows.h"
 #include "base/TownSearch.h"
+#include "tests/support/SearchHits.h"
 
 #include <QtTest>
 
@@ -11,12 +12,7 @@ namespace {
 
 SearchHit hit(SearchKind kind, const QString& title, const QString& where = QString())
 {
-    SearchHit h;
-    h.kind = kind;
-    h.title = title;
-    h.where = where;
-    h.key = title;
-    return h;
+    return searchHit(kind, title, where);
 }
 
 SearchResults resultsOf(std::vector<SearchHit> hits)

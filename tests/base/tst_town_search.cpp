@@ -9,6 +9,7 @@
 #include "base/TownSearch.h"
 #include "base/TownTables.h"
 #include "base/TypedQuery.h"
+#include "tests/support/SearchHits.h"
 
 #include <QtTest>
 
@@ -44,13 +45,9 @@ private:
 
 SearchHit hit(SearchKind kind, const QString& title, MatchLevel level = MatchLevel::Exact, int cost = 0)
 {
-    SearchHit h;
-    h.kind = kind;
-    h.title = title;
+    SearchHit h = searchHit(kind, title);
     h.level = level;
     h.cost = cost;
-    h.key = title;
-    h.order = title.toLower();
     return h;
 }
 
